@@ -1,0 +1,42 @@
+#include "arithmetic.h"
+
+#include <cmath>
+
+#include "exceptions.h"
+
+namespace vetrolan {
+
+namespace {
+
+// Operands are always finite, so a non-finite result can only be an overflow.
+Extended CheckRange(Extended result) {
+    if (!std::isfinite(result)) {
+        throw EOverflow();
+    }
+    return result;
+}
+
+}  // namespace
+
+Extended Multiply(Extended a, Extended b) {
+    return CheckRange(a * b);
+}
+
+Extended Divide(Extended a, Extended b) {
+    if (b == 0) {
+        if (a == 0) {
+            throw EInvalidOp();
+        }
+        throw EZeroDivide();
+    }
+    return CheckRange(a / b);
+}
+
+Extended SquareRoot(Extended a) {
+    if (a < 0) {
+        throw EInvalidOp();
+    }
+    return std::sqrt(a);
+}
+
+}  // namespace vetrolan

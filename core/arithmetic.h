@@ -1,0 +1,19 @@
+// The arithmetic of the relations: every operation that can fault raises its failure class
+// before its result is used anywhere. Underflow and inexact results are no faults.
+#pragma once
+
+#include "extended.h"
+
+namespace vetrolan {
+
+// a × b; EOverflow when the product is beyond the largest finite number.
+Extended Multiply(Extended a, Extended b);
+
+// a ÷ b; EZeroDivide for a non-zero a and a zero b, EInvalidOp for 0 ÷ 0, EOverflow when the
+// quotient is beyond the largest finite number.
+Extended Divide(Extended a, Extended b);
+
+// √a; EInvalidOp for a negative a.
+Extended SquareRoot(Extended a);
+
+}  // namespace vetrolan
