@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the normal build, the AddressSanitizer and
+# UndefinedBehaviorSanitizer build, and a bounded run of the fuzzers.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+
+bash "$root/scripts/setup.sh"
+
+# Qt wants a private runtime directory; tests run without a display.
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=offscreen
+
+build_and_test() {
+    local dir=$1
+    shift
+    cmake -S "$root" -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" -j "$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+echo "== Normal build =="
+build_and_test "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+echo "== Sanitizer build (address, undefined) =="
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp}
+build_and_test "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVETROLAN_SANITIZE=ON
+
+if [[ -f "$root/fuzz/run.sh" ]]; then
+    echo "== Fuzzers (bounded run) =="
+    bash "$root/fuzz/run.sh" "$root/build-fuzz"
+fi
