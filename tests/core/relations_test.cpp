@@ -1,0 +1,280 @@
+// The faulting arithmetic and the duct relations: worked values, operation order, faults.
+#include "relations.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "arithmetic.h"
+#include "number_text.h"
+#include "scripted_host.h"
+
+namespace vetrolan {
+namespace {
+
+using testkit::FailureOf;
+
+constexpr Extended Largest = std::numeric_limits<Extended>::max();
+constexpr Extended SmallestNormal = std::numeric_limits<Extended>::min();
+
+const std::string ZeroDivide = "EZeroDivide: Floating point division by zero";
+const std::string InvalidOp = "EInvalidOp: Invalid floating point operation";
+const std::string Overflow = "EOverflow: Floating point overflow";
+
+struct TFaultCase {
+    const char* name;
+    std::function<void()> run;
+    std::string failure;
+};
+
+class FaultTest : public ::testing::TestWithParam<TFaultCase> {};
+
+TEST_P(FaultTest, RaisesItsClassAndMessage) {
+    EXPECT_EQ(FailureOf(GetParam().run), GetParam().failure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arithmetic, FaultTest,
+    ::testing::Values(
+        TFaultCase{"NonZeroByZero", [] { Divide(1, 0); }, ZeroDivide},
+        TFaultCase{"NegativeByZero", [] { Divide(-6.363L, 0); }, ZeroDivide},
+        TFaultCase{"ByNegativeZero", [] { Divide(1, -0.0L); }, ZeroDivide},
+        TFaultCase{"ZeroByZero", [] { Divide(0, 0); }, InvalidOp},
+        TFaultCase{"NegativeZeroByZero", [] { Divide(-0.0L, 0); }, InvalidOp},
+        TFaultCase{"RootOfNegative", [] { SquareRoot(-1); }, InvalidOp},
+        TFaultCase{"RootOfTinyNegative", [] { SquareRoot(-SmallestNormal / 4); }, InvalidOp},
+        TFaultCase{"ProductBeyondLargest", [] { Multiply(Largest, 2); }, Overflow},
+        TFaultCase{"NegativeProductBeyondLargest", [] { Multiply(-Largest, 1.5L); }, Overflow},
+        TFaultCase{"QuotientBeyondLargest", [] { Divide(Largest, 0.5L); }, Overflow},
+        TFaultCase{"QuotientOfHugeByTiny", [] { Divide(1e4000L, 1e-1000L); }, Overflow}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Relations, FaultTest,
+    ::testing::Values(
+        TFaultCase{"TempDiffAtZeroVelocity", [] { HeatBalanceTempDiff(6.363L, 0, 0.1L); },
+                   ZeroDivide},
+        TFaultCase{"TempDiffOfZeroAtZeroVelocity", [] { HeatBalanceTempDiff(0, 0, 0.1L); },
+                   InvalidOp},
+        TFaultCase{"TempDiffOverZeroArea", [] { HeatBalanceTempDiff(6.363L, 5, 0); }, ZeroDivide},
+        TFaultCase{"VelocityAtZeroTempDiff", [] { HeatBalanceVelocity(10, 0, 0.1L); }, ZeroDivide},
+        TFaultCase{"AreaAtZeroVelocity", [] { HeatBalanceArea(0, 10, 0); }, InvalidOp},
+        TFaultCase{"FlowFormTempDiffAtZeroFlow", [] { FlowFormTempDiff(6.363L, 0); }, ZeroDivide},
+        TFaultCase{"FlowFormFlowAtZeroTempDiff", [] { FlowFormFlow(10, 0); }, ZeroDivide},
+        TFaultCase{"VelocityOverZeroArea", [] { VelocityFromFlow(565.4862L, 0); }, ZeroDivide},
+        TFaultCase{"AreaFromZeroFlowAtZeroVelocity", [] { AreaFromFlow(0, 0); }, InvalidOp},
+        TFaultCase{"DiameterOfNegativeArea", [] { RoundDiameter(-0.1L); }, InvalidOp},
+        TFaultCase{"RoundAreaOfHugeDiameter", [] { RoundArea(1e2467L); }, Overflow},
+        TFaultCase{"RectAreaBeyondLargest", [] { RectArea(500, 1e4930L); }, Overflow},
+        TFaultCase{"PowerFirstProductOverflows", [] { HeatBalancePower(1e4930L, 0, 0); }, Overflow},
+        TFaultCase{"TempDiffDividendOverflows", [] { HeatBalanceTempDiff(1e4930L, 1, 1); },
+                   Overflow},
+        TFaultCase{"VelocityQuotientOverflows", [] { VelocityFromFlow(1e4900L, 1e-40L); },
+                   Overflow},
+        TFaultCase{"DiameterOfHugeArea", [] { RoundDiameter(1e4930L); }, Overflow}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ArithmeticTest, ResultsAreRoundedOnceInTheExtendedFormat) {
+    EXPECT_EQ(Multiply(0.1L, 3), 0.1L * 3);
+    EXPECT_EQ(Divide(1, 3), 1.0L / 3);
+    EXPECT_EQ(SquareRoot(2), 1.41421356237309504880168872420969808L);
+    EXPECT_EQ(Multiply(Largest, 1), Largest);
+    EXPECT_EQ(Divide(-Largest, 1), -Largest);
+}
+
+TEST(ArithmeticTest, RootOfNegativeZeroIsNoFault) {
+    const Extended root = SquareRoot(-0.0L);
+    EXPECT_EQ(root, 0);
+    EXPECT_TRUE(std::signbit(root));
+}
+
+TEST(ArithmeticTest, UnderflowGivesDenormalOrZeroWithoutFault) {
+    EXPECT_EQ(Multiply(SmallestNormal, 0.5L), std::ldexp(1.0L, -16383));
+    EXPECT_EQ(std::fpclassify(Multiply(SmallestNormal, 0.5L)), FP_SUBNORMAL);
+    const Extended smallestDenormal = std::numeric_limits<Extended>::denorm_min();
+    EXPECT_EQ(Divide(smallestDenormal, 2), 0);  // the tie rounds to the even zero
+    EXPECT_EQ(Multiply(1e-3000L, 1e-3000L), 0);
+}
+
+TEST(ArithmeticTest, FaultLeavesLaterOperationsExact) {
+    EXPECT_THROW(Divide(1, 0), EZeroDivide);
+    EXPECT_THROW(Multiply(Largest, Largest), EOverflow);
+    EXPECT_THROW(SquareRoot(-2), EInvalidOp);
+    EXPECT_EQ(Divide(2, 3), 2.0L / 3);
+    EXPECT_EQ(Multiply(Largest, 0.5L), Largest / 2);
+    EXPECT_EQ(Divide(SmallestNormal, 4), std::ldexp(1.0L, -16384));
+}
+
+TEST(ArithmeticTest, FaultClassesShareTheMathBase) {
+    EXPECT_THROW(Divide(1, 0), EMathError);
+    EXPECT_THROW(Divide(0, 0), EMathError);
+    EXPECT_THROW(Multiply(Largest, 2), EMathError);
+    EXPECT_THROW(SquareRoot(-1), Exception);
+}
+
+TEST(ConstantsTest, AreTheExactIntegerFactors) {
+    EXPECT_EQ(HeatBalanceFactor, 12726);
+    EXPECT_EQ(FlowHeatFactor, 3535);
+    EXPECT_EQ(SecondsPerHour, 3600);
+    EXPECT_EQ(PiNumerator, 314159);
+    EXPECT_EQ(PiDenominator, 100000);
+}
+
+struct TWorkedCase {
+    const char* name;
+    std::function<Extended()> compute;
+    const char* text;
+};
+
+class WorkedValueTest : public ::testing::TestWithParam<TWorkedCase> {};
+
+TEST_P(WorkedValueTest, ShowsTheExpectedText) {
+    EXPECT_EQ(FormatNumber(GetParam().compute()), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Relations, WorkedValueTest,
+    ::testing::Values(
+        TWorkedCase{"RoundArea200", [] { return RoundArea(200); }, "0.0314159"},
+        TWorkedCase{"RoundArea160", [] { return RoundArea(160); }, "0.020106176"},
+        TWorkedCase{"RoundArea0", [] { return RoundArea(0); }, "0"},
+        TWorkedCase{"RoundAreaMinus200", [] { return RoundArea(-200); }, "0.0314159"},
+        TWorkedCase{"RoundDiameter", [] { return RoundDiameter(0.0314159L); }, "200"},
+        TWorkedCase{"RectArea", [] { return RectArea(200, 500); }, "0.1"},
+        TWorkedCase{"SecondDimension", [] { return SecondDimension(0.1L, 200); }, "500"},
+        TWorkedCase{"HeatBalancePower", [] { return HeatBalancePower(10, 5, 0.1L); }, "6.363"},
+        TWorkedCase{"HeatBalanceTempDiff", [] { return HeatBalanceTempDiff(6.363L, 5, 0.1L); },
+                    "10"},
+        TWorkedCase{"HeatBalanceVelocity", [] { return HeatBalanceVelocity(6.363L, 10, 0.1L); },
+                    "5"},
+        TWorkedCase{"HeatBalanceArea", [] { return HeatBalanceArea(6.363L, 10, 5); }, "0.1"},
+        TWorkedCase{"FlowFormPower", [] { return FlowFormPower(10, 1800); }, "6.363"},
+        TWorkedCase{"FlowFormTempDiff", [] { return FlowFormTempDiff(6.363L, 1800); }, "10"},
+        TWorkedCase{"FlowFormFlow", [] { return FlowFormFlow(6.363L, 10); }, "1800"},
+        TWorkedCase{"FlowFromVelocity", [] { return FlowFromVelocity(5, 0.1L); }, "1800"},
+        TWorkedCase{"FlowFromVelocityEnteredArea",
+                    [] { return FlowFromVelocityEnteredArea(5, 0.1L); }, "1800"},
+        TWorkedCase{"VelocityFromFlow", [] { return VelocityFromFlow(1800, 0.1L); }, "5"},
+        TWorkedCase{"AreaFromFlow", [] { return AreaFromFlow(1800, 5); }, "0.1"},
+        TWorkedCase{"HeatBalanceOverRoundArea",
+                    [] { return HeatBalancePower(10, 5, RoundArea(200)); }, "1.998993717"},
+        TWorkedCase{"FlowFormFlowOfTenKilowatts", [] { return FlowFormFlow(10, 10); },
+                    "2828.85431400283"},
+        TWorkedCase{"VelocityOverRoundArea",
+                    [] { return HeatBalanceVelocity(10, 10, RoundArea(200)); }, "25.0125848694701"},
+        TWorkedCase{"HeatBalanceAreaOfTenKilowatts", [] { return HeatBalanceArea(10, 10, 5); },
+                    "0.157158573000157"},
+        TWorkedCase{"DiameterOfHeatBalanceArea",
+                    [] { return RoundDiameter(HeatBalanceArea(10, 10, 5)); }, "447.326143832172"},
+        TWorkedCase{"DiameterOfTwoHundredths", [] { return RoundDiameter(0.02L); },
+                    "159.576979555041"},
+        TWorkedCase{"SecondDimensionOnSmallestSize", [] { return SecondDimension(0.02L, 80); },
+                    "250"},
+        TWorkedCase{"FlowOverRoundArea", [] { return FlowFromVelocity(5, RoundArea(200)); },
+                    "565.4862"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RelationsTest, SignOfDiameterVanishesInTheSquare) {
+    EXPECT_EQ(RoundArea(-200), RoundArea(200));
+    EXPECT_EQ(RoundArea(-0.0L), 0);
+}
+
+TEST(RelationsTest, RectAreaIsTheCorrectlyRoundedTenth) {
+    EXPECT_EQ(RectArea(200, 500), 0.1L);
+}
+
+TEST(RelationsTest, DiameterRoundTripShowsTheSameDiameter) {
+    for (const Extended dn : {0.0L, 0.5L, 1.0L, 7.0L, 80.0L, 100.0L, 159.576979555041L, 200.0L,
+                              447.326143832172L, 999.999L, 12345.678L, 1e6L, 3.1e100L, 1e-3L}) {
+        EXPECT_EQ(FormatNumber(RoundDiameter(RoundArea(dn))), FormatNumber(dn)) << FormatNumber(dn);
+    }
+}
+
+TEST(RelationsTest, SecondDimensionRoundTripShowsTheSameDimension) {
+    for (const int a : DuctSizes) {
+        for (const Extended b : {1.0L, 333.3L, 500.0L, 2782.2511896695105L}) {
+            EXPECT_EQ(FormatNumber(SecondDimension(RectArea(a, b), a)), FormatNumber(b)) << a;
+        }
+    }
+}
+
+TEST(RelationsTest, TinyDiameterUnderflowsWithoutFault) {
+    EXPECT_EQ(std::fpclassify(RoundArea(1e-2466L)), FP_SUBNORMAL);
+    EXPECT_EQ(RoundArea(1e-4000L), 0);
+    EXPECT_EQ(FormatNumber(RoundArea(1e-2466L)), "0");
+}
+
+// Inputs on which the bracketing of the relations shows in the last bit.
+const std::vector<std::vector<Extended>> OrderInputs = {
+    {0.7L, 1.3L, 0.37L}, {2.9L, 0.1L, 1.7L}, {3.3L, 0.9L, 7.1L},
+    {6.363L, 5, 0.1L},   {1.1L, 0.3L, 4.1L}, {4.1L, 0.5564502379339021L, 0.9L}};
+
+struct TOrderCase {
+    const char* name;
+    std::function<Extended(Extended, Extended, Extended)> relation;
+    std::function<Extended(Extended, Extended, Extended)> writtenOrder;
+};
+
+class OperationOrderTest : public ::testing::TestWithParam<TOrderCase> {};
+
+TEST_P(OperationOrderTest, EvaluatesLeftToRightWithBracketsFirst) {
+    for (const auto& in : OrderInputs) {
+        EXPECT_EQ(GetParam().relation(in[0], in[1], in[2]),
+                  GetParam().writtenOrder(in[0], in[1], in[2]))
+            << in[0] << " " << in[1] << " " << in[2];
+    }
+}
+
+using E = Extended;
+
+INSTANTIATE_TEST_SUITE_P(
+    Relations, OperationOrderTest,
+    ::testing::Values(
+        TOrderCase{"RoundArea", [](E dn, E, E) { return RoundArea(dn); },
+                   [](E dn, E, E) { return (dn / 2) * (dn / 2) * 314159 / 100000 / 1000000; }},
+        TOrderCase{"RectArea", [](E a, E b, E) { return RectArea(a, b); },
+                   [](E a, E b, E) { return a * b / 1000000; }},
+        TOrderCase{"RoundDiameter", [](E s, E, E) { return RoundDiameter(s); },
+                   [](E s, E, E) { return std::sqrt(s * 100000 / 314159) * 2000; }},
+        TOrderCase{"SecondDimension", [](E s, E a, E) { return SecondDimension(s, a); },
+                   [](E s, E a, E) { return s * 1000000 / a; }},
+        TOrderCase{"HeatBalancePower", [](E dT, E v, E s) { return HeatBalancePower(dT, v, s); },
+                   [](E dT, E v, E s) { return dT * 12726 * v * s / 10000; }},
+        TOrderCase{"HeatBalanceTempDiff",
+                   [](E q, E v, E s) { return HeatBalanceTempDiff(q, v, s); },
+                   [](E q, E v, E s) { return q * 10000 / (v * 12726 * s); }},
+        TOrderCase{"HeatBalanceVelocity",
+                   [](E q, E dT, E s) { return HeatBalanceVelocity(q, dT, s); },
+                   [](E q, E dT, E s) { return q * 10000 / (dT * 12726 * s); }},
+        TOrderCase{"HeatBalanceArea", [](E q, E dT, E v) { return HeatBalanceArea(q, dT, v); },
+                   [](E q, E dT, E v) { return q * 10000 / (dT * 12726 * v); }},
+        TOrderCase{"FlowFormPower", [](E dT, E flow, E) { return FlowFormPower(dT, flow); },
+                   [](E dT, E flow, E) { return dT * 3535 * (flow / 10000000); }},
+        TOrderCase{"FlowFormTempDiff", [](E q, E flow, E) { return FlowFormTempDiff(q, flow); },
+                   [](E q, E flow, E) { return q * 10000000 / (flow * 3535); }},
+        TOrderCase{"FlowFormFlow", [](E q, E dT, E) { return FlowFormFlow(q, dT); },
+                   [](E q, E dT, E) { return q * 10000000 / (dT * 3535); }},
+        TOrderCase{"FlowFromVelocity", [](E v, E s, E) { return FlowFromVelocity(v, s); },
+                   [](E v, E s, E) { return (v * 3600) * s; }},
+        TOrderCase{"FlowFromVelocityEnteredArea",
+                   [](E v, E s, E) { return FlowFromVelocityEnteredArea(v, s); },
+                   [](E v, E s, E) { return v * (s * 3600); }},
+        TOrderCase{"VelocityFromFlow", [](E flow, E s, E) { return VelocityFromFlow(flow, s); },
+                   [](E flow, E s, E) { return flow / (s * 3600); }},
+        TOrderCase{"AreaFromFlow", [](E flow, E v, E) { return AreaFromFlow(flow, v); },
+                   [](E flow, E v, E) { return flow / (v * 3600); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RelationsTest, EnteredAreaFlowDiffersFromTheGeometryFlowInTheLastBit) {
+    EXPECT_NE(FlowFromVelocity(1.3L, 0.1L), FlowFromVelocityEnteredArea(1.3L, 0.1L));
+    EXPECT_EQ(FormatNumber(FlowFromVelocity(4.1L, 0.5564502379339021L)), "8213.2055119044");
+    EXPECT_EQ(FormatNumber(FlowFromVelocityEnteredArea(4.1L, 0.5564502379339021L)),
+              "8213.20551190439");
+}
+
+}  // namespace
+}  // namespace vetrolan
