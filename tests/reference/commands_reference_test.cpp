@@ -1,0 +1,102 @@
+// The five commands on the core's panel against the MPFR model of the same steps: every field
+// text, the prompts asked, the messages shown and the failure that ends a command.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "number_text.h"
+#include "outcome.h"
+#include "random_inputs.h"
+#include "reference_panel.h"
+#include "test_seed.h"
+
+namespace vetrolan::reference {
+namespace {
+
+// A field's text or a prompt's answer: mostly a formatted number, then empty texts, zeros,
+// texts of the number grammar and numbers from anywhere in the range.
+std::string InputText(TGenerator& random, const std::string& separator) {
+    const int kind = UniformInt(random, 0, 99);
+    if (kind < 60) {
+        return RefFormat(std::fabs(RelationInput(random)), separator);
+    }
+    if (kind < 68) {
+        return "";
+    }
+    if (kind < 74) {
+        return "0";
+    }
+    if (kind < 86) {
+        return NumberText(random, separator);
+    }
+    return RefFormat(AnyFinite(random), separator);
+}
+
+TPanelScene RandomScene(TGenerator& random, const std::string& separator) {
+    TPanelScene scene;
+    scene.quantitySet = static_cast<TQuantitySet>(UniformInt(random, 0, 2));
+    scene.geometry = static_cast<TDuctGeometry>(UniformInt(random, 0, 2));
+    if (UniformInt(random, 0, 9) != 0) {
+        scene.sizeIndex = UniformInt(random, 0, static_cast<int>(DuctSizes.size()) - 1);
+    }
+    for (std::string& text : scene.fields) {
+        text = InputText(random, separator);
+    }
+    for (int answer = UniformInt(random, 0, 2); answer > 0; --answer) {
+        scene.answers.push_back(InputText(random, separator));
+    }
+    return scene;
+}
+
+struct TCommandCase {
+    TCommand command;
+    const char* separator;
+};
+
+class TCommandReferenceTest : public TReferenceTest,
+                              public testing::WithParamInterface<TCommandCase> {
+  protected:
+    void SetUp() override { SetDecimalSeparator(separator_); }
+    void TearDown() override { SetDecimalSeparator("."); }
+
+    const TCommand command_ = GetParam().command;
+    const std::string separator_ = GetParam().separator;
+};
+
+TEST_P(TCommandReferenceTest, RandomPanelsAgreeFieldByField) {
+    TGenerator random = SeededGenerator(static_cast<std::uint64_t>(command_) * 16 +
+                                        std::hash<std::string>{}(separator_));
+    int mismatches = 0;
+    for (int run = 0; run < 10000; ++run) {
+        const TPanelScene scene = RandomScene(random, separator_);
+        const TCommandResult core = RunCoreCommand(command_, scene);
+        const TCommandResult reference = RunReferenceCommand(command_, scene, separator_);
+        if (!(core == reference) && ++mismatches <= ReportedMismatches) {
+            ADD_FAILURE() << CommandName(command_) << " on " << Describe(scene)
+                          << "\n  core:      " << Describe(core)
+                          << "\n  reference: " << Describe(reference);
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << "commands left different panels";
+}
+
+std::vector<TCommandCase> AllCommandCases() {
+    std::vector<TCommandCase> cases;
+    for (const char* separator : {".", ","}) {
+        for (int command = 0; command < 5; ++command) {
+            cases.push_back({static_cast<TCommand>(command), separator});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, TCommandReferenceTest, testing::ValuesIn(AllCommandCases()),
+                         [](const testing::TestParamInfo<TCommandCase>& info) {
+                             return std::string(CommandName(info.param.command)) +
+                                    (*info.param.separator == ',' ? "Comma" : "Point");
+                         });
+
+}  // namespace
+}  // namespace vetrolan::reference

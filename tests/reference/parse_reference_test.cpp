@@ -1,0 +1,96 @@
+// ParseNumber against MPFR's exactly rounded conversion of the same digits.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "exact_decimal.h"
+#include "number_text.h"
+#include "outcome.h"
+#include "random_inputs.h"
+#include "test_seed.h"
+
+namespace vetrolan::reference {
+namespace {
+
+std::string Shown(const std::string& text) {
+    constexpr std::size_t limit = 160;
+    return text.size() <= limit ? "\"" + text + "\""
+                                : "\"" + text.substr(0, limit) + "...\" (" +
+                                      std::to_string(text.size()) + " characters)";
+}
+
+class TParseReferenceTest : public TReferenceTest, public testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override { SetDecimalSeparator(separator_); }
+    void TearDown() override { SetDecimalSeparator("."); }
+
+    // Parses with both; reports the first mismatches of the test.
+    void Check(const std::string& text) {
+        const TOutcome core = CoreOutcome([&] { return ParseNumber(text); });
+        const TOutcome reference = ReferenceOutcome([&] { return RefParse(text, separator_); });
+        if (SameOutcome(core, reference)) {
+            return;
+        }
+        if (++mismatches_ <= ReportedMismatches) {
+            ADD_FAILURE() << "ParseNumber(" << Shown(text) << ") with separator \"" << separator_
+                          << "\"\n  core:      " << Describe(core)
+                          << "\n  reference: " << Describe(reference);
+        }
+    }
+
+    // The decimal with each sign, and with blanks around it.
+    void CheckVariants(const TDecimal& decimal) {
+        const std::string text = DecimalText(decimal, separator_);
+        Check(text);
+        Check("-" + text);
+        Check(" +" + text + "  ");
+    }
+
+    void ExpectNoMismatch() { EXPECT_EQ(mismatches_, 0) << "texts parsed differently"; }
+
+    const std::string separator_ = GetParam();
+    int mismatches_ = 0;
+};
+
+TEST_P(TParseReferenceTest, RandomTextsAgreeWithTheExactConversion) {
+    TGenerator random = SeededGenerator(std::hash<std::string>{}(separator_));
+    for (int run = 0; run < 50000; ++run) {
+        Check(NumberText(random, separator_));
+    }
+    ExpectNoMismatch();
+}
+
+class TParseEdgeTest : public TParseReferenceTest {
+  protected:
+    void CheckAround(Extended value) {
+        CheckVariants(ExactDecimal(value));
+        const TDecimal midpoint = UpperMidpoint(value);
+        for (const TDecimal& near : {midpoint, Nudge(midpoint, 1), Nudge(midpoint, -1)}) {
+            CheckVariants(near);
+        }
+    }
+};
+
+TEST_P(TParseEdgeTest, EdgesOfTheRangeAndHalfwayPointsAgree) {
+    for (const Extended edge :
+         {LDBL_MAX, LDBL_MIN, LDBL_TRUE_MIN, 0.0L, LDBL_MIN - LDBL_TRUE_MIN, 2 * LDBL_TRUE_MIN,
+          1.0L, 18446744073709551616.0L, 9007199254740992.0L, 1e27L, 1e28L}) {
+        CheckAround(edge);
+    }
+    TGenerator random = SeededGenerator(std::hash<std::string>{}(separator_) + 1);
+    for (int run = 0; run < 100; ++run) {
+        CheckAround(std::fabs(AnyFinite(random)));
+        CheckAround(std::fabs(RelationInput(random)));
+    }
+    ExpectNoMismatch();
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, TParseReferenceTest, testing::Values(".", ",", "\u066b"));
+INSTANTIATE_TEST_SUITE_P(Separators, TParseEdgeTest, testing::Values(".", ","));
+
+}  // namespace
+}  // namespace vetrolan::reference

@@ -1,0 +1,136 @@
+// The faulting arithmetic and every duct relation against MPFR evaluating the same operations
+// in the same order, each rounded once: values, denormal results and fault classes.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <map>
+
+#include "arithmetic.h"
+#include "outcome.h"
+#include "random_inputs.h"
+#include "reference_relations.h"
+#include "relations.h"
+#include "test_seed.h"
+
+namespace vetrolan::reference {
+namespace {
+
+using TInputs = std::array<Extended, 3>;
+
+struct TRelationCase {
+    const char* name;
+    int arity;
+    std::function<Extended(const TInputs&)> core;
+    std::function<TRefNumber(const TInputs&)> reference;
+};
+
+TRefNumber R(Extended value) {
+    return TRefNumber(value);
+}
+
+const TRelationCase RelationCases[] = {
+    {"Multiply", 2, [](const TInputs& x) { return Multiply(x[0], x[1]); },
+     [](const TInputs& x) { return RefMultiply(R(x[0]), R(x[1])); }},
+    {"Divide", 2, [](const TInputs& x) { return Divide(x[0], x[1]); },
+     [](const TInputs& x) { return RefDivide(R(x[0]), R(x[1])); }},
+    {"SquareRoot", 1, [](const TInputs& x) { return SquareRoot(x[0]); },
+     [](const TInputs& x) { return RefSquareRoot(R(x[0])); }},
+    {"RoundArea", 1, [](const TInputs& x) { return RoundArea(x[0]); },
+     [](const TInputs& x) { return RefRoundArea(R(x[0])); }},
+    {"RectArea", 2, [](const TInputs& x) { return RectArea(x[0], x[1]); },
+     [](const TInputs& x) { return RefRectArea(R(x[0]), R(x[1])); }},
+    {"RoundDiameter", 1, [](const TInputs& x) { return RoundDiameter(x[0]); },
+     [](const TInputs& x) { return RefRoundDiameter(R(x[0])); }},
+    {"SecondDimension", 2, [](const TInputs& x) { return SecondDimension(x[0], x[1]); },
+     [](const TInputs& x) { return RefSecondDimension(R(x[0]), R(x[1])); }},
+    {"HeatBalancePower", 3, [](const TInputs& x) { return HeatBalancePower(x[0], x[1], x[2]); },
+     [](const TInputs& x) { return RefHeatBalancePower(R(x[0]), R(x[1]), R(x[2])); }},
+    {"HeatBalanceTempDiff", 3,
+     [](const TInputs& x) { return HeatBalanceTempDiff(x[0], x[1], x[2]); },
+     [](const TInputs& x) { return RefHeatBalanceTempDiff(R(x[0]), R(x[1]), R(x[2])); }},
+    {"HeatBalanceVelocity", 3,
+     [](const TInputs& x) { return HeatBalanceVelocity(x[0], x[1], x[2]); },
+     [](const TInputs& x) { return RefHeatBalanceVelocity(R(x[0]), R(x[1]), R(x[2])); }},
+    {"HeatBalanceArea", 3, [](const TInputs& x) { return HeatBalanceArea(x[0], x[1], x[2]); },
+     [](const TInputs& x) { return RefHeatBalanceArea(R(x[0]), R(x[1]), R(x[2])); }},
+    {"FlowFormPower", 2, [](const TInputs& x) { return FlowFormPower(x[0], x[1]); },
+     [](const TInputs& x) { return RefFlowFormPower(R(x[0]), R(x[1])); }},
+    {"FlowFormTempDiff", 2, [](const TInputs& x) { return FlowFormTempDiff(x[0], x[1]); },
+     [](const TInputs& x) { return RefFlowFormTempDiff(R(x[0]), R(x[1])); }},
+    {"FlowFormFlow", 2, [](const TInputs& x) { return FlowFormFlow(x[0], x[1]); },
+     [](const TInputs& x) { return RefFlowFormFlow(R(x[0]), R(x[1])); }},
+    {"FlowFromVelocity", 2, [](const TInputs& x) { return FlowFromVelocity(x[0], x[1]); },
+     [](const TInputs& x) { return RefFlowFromVelocity(R(x[0]), R(x[1])); }},
+    {"FlowFromVelocityEnteredArea", 2,
+     [](const TInputs& x) { return FlowFromVelocityEnteredArea(x[0], x[1]); },
+     [](const TInputs& x) { return RefFlowFromVelocityEnteredArea(R(x[0]), R(x[1])); }},
+    {"VelocityFromFlow", 2, [](const TInputs& x) { return VelocityFromFlow(x[0], x[1]); },
+     [](const TInputs& x) { return RefVelocityFromFlow(R(x[0]), R(x[1])); }},
+    {"AreaFromFlow", 2, [](const TInputs& x) { return AreaFromFlow(x[0], x[1]); },
+     [](const TInputs& x) { return RefAreaFromFlow(R(x[0]), R(x[1])); }},
+};
+
+std::string DescribeInputs(const TInputs& inputs, int arity) {
+    std::string text;
+    for (int at = 0; at < arity; ++at) {
+        text += "\n  input " + std::to_string(at + 1) + ": " +
+                Describe(inputs[static_cast<std::size_t>(at)]);
+    }
+    return text;
+}
+
+// Counts what the runs met, so that the output shows the faults and denormals were reached.
+class TOutcomeTally {
+  public:
+    void Add(const TOutcome& outcome) {
+        const bool denormal = outcome.fault == TFault::ftNone && outcome.value != 0 &&
+                              std::fabs(outcome.value) < LDBL_MIN;
+        ++counts_[denormal ? "denormal" : FaultName(outcome.fault)];
+    }
+    std::string Summary() const {
+        std::string text;
+        for (const auto& [name, count] : counts_) {
+            text += " " + name + "=" + std::to_string(count);
+        }
+        return text;
+    }
+
+  private:
+    std::map<std::string, int> counts_;
+};
+
+class TRelationReferenceTest : public TReferenceTest,
+                               public testing::WithParamInterface<TRelationCase> {};
+
+TEST_P(TRelationReferenceTest, AgreesOnValuesAndFaults) {
+    const TRelationCase& relation = GetParam();
+    TGenerator random = SeededGenerator(std::hash<std::string>{}(relation.name));
+    TOutcomeTally tally;
+    int mismatches = 0;
+    for (int run = 0; run < 20000; ++run) {
+        const TInputs inputs = {RelationInput(random), RelationInput(random),
+                                RelationInput(random)};
+        const TOutcome core = CoreOutcome([&] { return relation.core(inputs); });
+        const TOutcome reference = ReferenceOutcome([&] { return relation.reference(inputs); });
+        tally.Add(reference);
+        if (!SameOutcome(core, reference) && ++mismatches <= ReportedMismatches) {
+            ADD_FAILURE() << relation.name << DescribeInputs(inputs, relation.arity)
+                          << "\n  core:      " << Describe(core)
+                          << "\n  reference: " << Describe(reference);
+        }
+    }
+    std::cout << relation.name << ":" << tally.Summary() << "\n";
+    EXPECT_EQ(mismatches, 0) << "results differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(Relations, TRelationReferenceTest, testing::ValuesIn(RelationCases),
+                         [](const testing::TestParamInfo<TRelationCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace vetrolan::reference
