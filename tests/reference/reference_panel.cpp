@@ -4,7 +4,7 @@
 #include "exceptions.h"
 #include "outcome.h"
 #include "reference_relations.h"
-#include "replay_host.h"
+#include "scripted_host.h"
 
 namespace vetrolan::reference {
 
@@ -117,9 +117,9 @@ class TReferenceRun {
         result_.fields[Slot(field)] = RefFormat(value.ToExtended(), separator_);
     }
 
-    TRef Ask(const char* caption) {
-        const std::size_t asked = result_.promptCaptions.size();
-        result_.promptCaptions.emplace_back(caption);
+    TRef Ask(const char* caption, const char* prompt) {
+        const std::size_t asked = result_.prompts.size();
+        result_.prompts.push_back(std::string(caption) + " / " + prompt);
         const std::string answer = asked < scene_.answers.size() ? scene_.answers[asked] : "";
         return RefParse(answer, separator_);
     }
@@ -139,11 +139,11 @@ class TReferenceRun {
                     result_.errorMessages.emplace_back(NoSizeSelectedMessage);
                     return std::nullopt;
                 }
-                const TRef b = Ask(SecondDimensionCaption);
+                const TRef b = Ask(SecondDimensionCaption, SecondDimensionPrompt);
                 return RefRectArea(SizeA(), b);
             }
             case TDuctGeometry::dgEnteredArea: {
-                const TRef s = Ask(AreaCaption);
+                const TRef s = Ask(AreaCaption, AreaPrompt);
                 Write(Label30, s);
                 return s;
             }
@@ -262,7 +262,7 @@ const char* CommandName(TCommand command) {
 
 bool operator==(const TCommandResult& a, const TCommandResult& b) {
     return a.fault == b.fault && a.failureMessage == b.failureMessage && a.fields == b.fields &&
-           a.promptCaptions == b.promptCaptions && a.errorMessages == b.errorMessages;
+           a.prompts == b.prompts && a.errorMessages == b.errorMessages;
 }
 
 std::string Describe(const TPanelScene& scene) {
@@ -274,7 +274,7 @@ std::string Describe(const TPanelScene& scene) {
 
 std::string Describe(const TCommandResult& result) {
     return std::string(FaultName(result.fault)) + " \"" + result.failureMessage + "\"\n   " +
-           DescribeFields(result.fields) + "\n    prompts" + Quoted(result.promptCaptions) +
+           DescribeFields(result.fields) + "\n    prompts" + Quoted(result.prompts) +
            "\n    messages" + Quoted(result.errorMessages);
 }
 
@@ -291,17 +291,19 @@ TCommandResult RunReferenceCommand(TCommand command, const TPanelScene& scene,
 }
 
 TCommandResult RunCoreCommand(TCommand command, const TPanelScene& scene) {
-    TReplayHost host;
+    testkit::TScriptedHost host;
     TDuctPanel panel(host);
     SetUpPanel(panel, scene);
-    host.answers.assign(scene.answers.begin(), scene.answers.end());
+    host.QueueAnswers(scene.answers);
     TCommandResult result;
     RunCatching(command, panel, result);
     for (int field = 0; field < PanelFieldCount; ++field) {
         result.fields[static_cast<std::size_t>(field)] =
             panel.FieldText(static_cast<TPanelField>(field));
     }
-    result.promptCaptions = host.promptCaptions;
+    for (const testkit::TPromptCall& prompt : host.prompts) {
+        result.prompts.push_back(prompt.caption + " / " + prompt.prompt);
+    }
     result.errorMessages = host.errorMessages;
     return result;
 }

@@ -32,7 +32,7 @@ struct TCommandResult {
     TFault fault = TFault::ftNone;
     std::string failureMessage;
     TFieldTexts fields;
-    std::vector<std::string> promptCaptions;
+    std::vector<std::string> prompts;  // "caption / prompt text", in order
     std::vector<std::string> errorMessages;
 };
 
