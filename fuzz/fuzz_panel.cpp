@@ -1,0 +1,268 @@
+// The panel driven by arbitrary sequences of field texts, selector changes, size selections,
+// prompt answers, separator changes and commands. After every step: the open controls are
+// those that the quantity set and the geometry allow; a command ends normally or with one of
+// the calculator's failure classes, changes no state, writes only its own fields and writes
+// results that read back.
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "duct_panel.h"
+#include "exceptions.h"
+#include "fuzz_check.h"
+#include "number_text.h"
+
+using namespace vetrolan;
+using vetrolan::fuzz::Require;
+
+namespace {
+
+using enum TPanelField;
+using enum TFieldState;
+
+// Reads the input from the front: one byte per choice, a length byte before each text.
+class TByteReader {
+  public:
+    TByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool AtEnd() const { return at_ >= size_; }
+    unsigned Next() { return AtEnd() ? 0U : data_[at_++]; }
+    std::string Text() {
+        std::size_t length = Next() % 41;
+        std::string text;
+        while (length-- > 0 && !AtEnd()) {
+            text += static_cast<char>(Next());
+        }
+        return text;
+    }
+
+  private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+class TFuzzHost : public TPanelHost {
+  public:
+    std::deque<std::string> answers;
+    std::vector<std::string> given;  // answers handed out in the running command
+    std::vector<std::string> messages;
+
+    std::string PromptValue(const std::string&, const std::string&) override {
+        std::string answer;
+        if (!answers.empty()) {
+            answer = answers.front();
+            answers.pop_front();
+        }
+        given.push_back(answer);
+        return answer;
+    }
+    void ShowErrorMessage(const std::string& text) override { messages.push_back(text); }
+};
+
+enum class TCommand { cmPower, cmTempDiff, cmFlow, cmVelocity, cmArea };
+
+struct TSnapshot {
+    std::vector<std::string> fields;
+    std::vector<TFieldState> states;
+};
+
+TSnapshot Snapshot(const TDuctPanel& panel) {
+    TSnapshot snapshot;
+    for (int field = 0; field < PanelFieldCount; ++field) {
+        snapshot.fields.push_back(panel.FieldText(static_cast<TPanelField>(field)));
+    }
+    for (int control = 0; control < InputControlCount; ++control) {
+        snapshot.states.push_back(panel.FieldState(static_cast<TInputControl>(control)));
+    }
+    return snapshot;
+}
+
+// The states that the quantity set and the geometry give: the open number fields are the
+// inputs of the allowed commands, plus the control that supplies the area.
+std::vector<TFieldState> ExpectedStates(TQuantitySet set, TDuctGeometry geometry) {
+    const bool round = geometry == TDuctGeometry::dgRound;
+    const bool rectangular = geometry == TDuctGeometry::dgRectangular;
+    switch (set) {
+        case TQuantitySet::qsQdTvS:
+            return {fsOpen,
+                    fsOpen,
+                    fsLocked,
+                    fsOpen,
+                    round ? fsOpen : fsLocked,
+                    rectangular ? fsOpen : fsLocked};
+        case TQuantitySet::qsVvS:
+            return {fsLocked,
+                    fsLocked,
+                    fsOpen,
+                    fsOpen,
+                    round ? fsOpen : fsLocked,
+                    rectangular ? fsOpen : fsLocked};
+        case TQuantitySet::qsQdTV:
+            return {fsOpen, fsOpen, fsOpen, fsLocked, fsLocked, fsLocked};
+    }
+    return {};
+}
+
+void CheckStates(const TDuctPanel& panel) {
+    Require(panel.QuantitySet() && panel.Geometry(), "both selectors have a value");
+    Require(Snapshot(panel).states == ExpectedStates(*panel.QuantitySet(), *panel.Geometry()),
+            "the open controls are those of the quantity set and the geometry");
+}
+
+bool Allowed(TCommand command, TQuantitySet set) {
+    switch (command) {
+        case TCommand::cmPower:
+        case TCommand::cmTempDiff:
+            return set != TQuantitySet::qsVvS;
+        case TCommand::cmFlow:
+            return set != TQuantitySet::qsQdTvS;
+        case TCommand::cmVelocity:
+        case TCommand::cmArea:
+            return set != TQuantitySet::qsQdTV;
+    }
+    return false;
+}
+
+TPanelField ResultField(TCommand command) {
+    static constexpr TPanelField results[] = {Edit1, Edit2, Edit3, Edit4, Label30};
+    return results[static_cast<std::size_t>(command)];
+}
+
+// The fields that a command may write: its result, the area shown, and for ComputeArea the
+// diameter and the second dimension.
+bool MayWrite(TCommand command, TPanelField field) {
+    if (field == ResultField(command) || field == Label30) {
+        return true;
+    }
+    return command == TCommand::cmArea && (field == Edit5 || field == Label29);
+}
+
+void RunCommand(TCommand command, TDuctPanel& panel) {
+    switch (command) {
+        case TCommand::cmPower:
+            return ComputePower(panel);
+        case TCommand::cmTempDiff:
+            return ComputeTempDiff(panel);
+        case TCommand::cmFlow:
+            return ComputeFlow(panel);
+        case TCommand::cmVelocity:
+            return ComputeVelocity(panel);
+        case TCommand::cmArea:
+            return ComputeArea(panel);
+    }
+}
+
+bool QuotesOneOf(const std::string& message, const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+        if (message == "'" + text + "' is not a valid floating point value") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A result as FormatNumber writes it: it reads back and formats to itself, but for the texts
+// just above the normal range's lower edge, which read back as a denormal written "0".
+void CheckWrittenNumber(const std::string& text) {
+    const Extended value = ParseNumber(text);
+    const std::string again = FormatNumber(value);
+    Require(again == text || (std::fabs(value) < LDBL_MIN && again == "0"),
+            "a written result reads back: " + text);
+}
+
+// Runs the command; returns whether it ended normally. Any failure of another class leaves
+// and stops the fuzzer.
+bool RunCatching(TCommand command, TDuctPanel& panel, const TSnapshot& before,
+                 const std::vector<std::string>& given) {
+    try {
+        RunCommand(command, panel);
+        return true;
+    } catch (const EConvertError& failure) {
+        std::vector<std::string> read = before.fields;
+        read.insert(read.end(), given.begin(), given.end());
+        Require(QuotesOneOf(failure.Message(), read),
+                "the conversion failure quotes a field or an answer: " + failure.Message());
+    } catch (const EMathError& failure) {
+        Require(dynamic_cast<const EZeroDivide*>(&failure) != nullptr ||
+                    dynamic_cast<const EInvalidOp*>(&failure) != nullptr ||
+                    dynamic_cast<const EOverflow*>(&failure) != nullptr,
+                "an arithmetic fault is one of the three classes");
+    }
+    return false;
+}
+
+void CheckCommand(TCommand command, TDuctPanel& panel, TFuzzHost& host) {
+    const TSnapshot before = Snapshot(panel);
+    host.given.clear();
+    host.messages.clear();
+    const bool normalEnd = RunCatching(command, panel, before, host.given);
+    const TSnapshot after = Snapshot(panel);
+    Require(after.states == before.states, "a command changes no state");
+    const bool allowed = Allowed(command, *panel.QuantitySet());
+    const std::vector<std::string> expectedMessage = {allowed ? NoSizeSelectedMessage
+                                                              : CannotComputeMessage};
+    Require(allowed || (after.fields == before.fields && host.given.empty() &&
+                        host.messages == expectedMessage),
+            "a refused command only shows the cannot-compute message");
+    Require(host.messages.empty() || host.messages == expectedMessage,
+            "an allowed command shows no message but the one for a missing size");
+    for (int field = 0; field < PanelFieldCount; ++field) {
+        const auto id = static_cast<TPanelField>(field);
+        const auto slot = static_cast<std::size_t>(field);
+        Require(MayWrite(command, id) || after.fields[slot] == before.fields[slot],
+                "a command writes only its own fields");
+    }
+    if (allowed && normalEnd && host.messages.empty()) {
+        CheckWrittenNumber(panel.FieldText(ResultField(command)));
+    }
+}
+
+void Step(TByteReader& input, TDuctPanel& panel, TFuzzHost& host) {
+    switch (input.Next() % 8) {
+        case 0:
+            panel.SetFieldText(static_cast<TPanelField>(input.Next() % 5), input.Text());
+            break;
+        case 1:
+            panel.SelectQuantitySet(static_cast<TQuantitySet>(input.Next() % 3));
+            break;
+        case 2:
+            panel.SelectGeometry(static_cast<TDuctGeometry>(input.Next() % 3));
+            break;
+        case 3:
+            panel.SelectSize(static_cast<int>(input.Next() % 19) - 2);
+            break;
+        case 4:
+            panel.SetSizeText(input.Text());
+            break;
+        case 5:
+            host.answers.push_back(input.Text());
+            break;
+        case 6:
+            CheckCommand(static_cast<TCommand>(input.Next() % 5), panel, host);
+            break;
+        case 7:
+            SetDecimalSeparator(input.Next() % 2 == 0 ? fuzz::SeparatorFor(input.Next())
+                                                      : input.Text());
+            break;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    SetDecimalSeparator(".");
+    TFuzzHost host;
+    TDuctPanel panel(host);
+    TByteReader input(data, size);
+    CheckStates(panel);
+    while (!input.AtEnd()) {
+        Step(input, panel, host);
+        CheckStates(panel);
+    }
+    return 0;
+}
