@@ -1,0 +1,99 @@
+#include "error_message.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+
+#include "dialog_frame.h"
+#include "layout_font.h"
+
+namespace vetrolan {
+
+namespace {
+
+constexpr int IconSize = 32;
+constexpr int ButtonCaptionPadding = 8;  // the button is at least its caption plus this wide
+
+int HalfScreenWidth(const QWidget& dialog) {
+    const QWidget* parent = dialog.parentWidget();
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry().width() / 2 : 0;
+}
+
+}  // namespace
+
+QFont ErrorMessageFont() {
+    // A desktop that has a message-box font registers it for the message box's text; the
+    // lookup falls back to the general font when it has none.
+    const QFont desktopFont = QApplication::font("QMessageBoxLabel");
+    if (desktopFont != QApplication::font()) {
+        return desktopFont;
+    }
+    return PromptFont();
+}
+
+TErrorMessage::TErrorMessage(const QString& text, QWidget* parent)
+    : QDialog(parent),
+      IconLabel(new QLabel(this)),
+      TextLabel(new QLabel(text, this)),
+      OkButton(new QPushButton(QStringLiteral("OK"), this)) {
+    setObjectName(QStringLiteral("ErrorMessage"));
+    UseDialogFrame(*this);
+    setWindowTitle(QStringLiteral("Error"));
+    setFont(ErrorMessageFont());
+    setModal(true);
+
+    IconLabel->setPixmap(style()
+                             ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                             .pixmap(IconSize, IconSize));
+    TextLabel->setTextFormat(Qt::PlainText);
+    TextLabel->setWordWrap(true);
+    TextLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // OK is the default and the cancel button: Enter, Esc and Close all end the message.
+    OkButton->setDefault(true);
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    OkButton->setFocus();
+
+    LayOut();
+}
+
+void TErrorMessage::LayOut() {
+    const TDialogUnits units = DialogUnitsOf(font());
+    const QFontMetrics metrics(font());
+
+    const int horizontalMargin = units.Horizontal(8);
+    const int verticalMargin = units.Vertical(8);
+    const int iconTextSpace = units.Horizontal(10);
+    const int textButtonSpace = units.Vertical(10);
+    const int buttonWidth = std::max(
+        units.Horizontal(50), metrics.horizontalAdvance(OkButton->text()) + ButtonCaptionPadding);
+    const int buttonHeight = units.Vertical(14);
+
+    const QRect textBounds =
+        metrics.boundingRect(QRect(0, 0, HalfScreenWidth(*this), 0xFFFF),
+                             Qt::TextWordWrap | Qt::TextExpandTabs, TextLabel->text());
+    IconLabel->setGeometry(horizontalMargin, verticalMargin, IconSize, IconSize);
+    TextLabel->setGeometry(horizontalMargin + IconSize + iconTextSpace, verticalMargin,
+                           textBounds.width(), textBounds.height());
+
+    const int areaWidth = IconSize + iconTextSpace + textBounds.width();
+    const int areaHeight = std::max(textBounds.height(), IconSize);
+    const int clientWidth = std::max(areaWidth, buttonWidth) + 2 * horizontalMargin;
+    const int clientHeight = areaHeight + buttonHeight + textButtonSpace + 2 * verticalMargin;
+
+    OkButton->setGeometry((clientWidth - buttonWidth) / 2,
+                          verticalMargin + areaHeight + textButtonSpace, buttonWidth, buttonHeight);
+    FixAndCentre(*this, clientWidth, clientHeight);
+}
+
+void ShowErrorMessage(QWidget* parent, const std::string& text) {
+    TErrorMessage dialog(QString::fromStdString(text), parent);
+    dialog.exec();
+}
+
+}  // namespace vetrolan

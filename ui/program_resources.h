@@ -1,0 +1,18 @@
+// The resources compiled into the program: the application icon and the formula pictures.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace vetrolan {
+
+// Registers the compiled-in resources; calling it again does nothing more.
+void InitialiseResources();
+
+// The application icon: a 32 × 32 line drawing of a valve in 16 colours.
+QIcon ApplicationIcon();
+
+// The three formula pictures, 1 to 3, each rendered at its own drawing size.
+QPixmap FormulaPicture(int number);
+
+}  // namespace vetrolan
