@@ -1,0 +1,13 @@
+// A minimal Qt Widgets window of the main window's size, built only as the baseline of the
+// start-up measurement (bench/startup.sh).
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setWindowTitle("Minimal");
+    window.setFixedSize(860, 430);
+    window.show();
+    return application.exec();
+}
