@@ -7,7 +7,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle("Minimal");
-    window.setFixedSize(860, 430);
+    window.setFixedSize(850, 397);  // the main window's client area as laid out
     window.show();
     return application.exec();
 }
