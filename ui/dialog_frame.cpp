@@ -1,5 +1,6 @@
 #include "dialog_frame.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -27,6 +28,18 @@ void FixAndCentre(QWidget& dialog, int clientWidth, int clientHeight) {
     const QRect area = screen->geometry();
     dialog.move(area.x() + (area.width() - clientWidth) / 2,
                 area.y() + (area.height() - clientHeight) / 2);
+}
+
+TFocusKeeper::TFocusKeeper()
+    : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
+
+TFocusKeeper::~TFocusKeeper() {
+    if (window_ != nullptr && window_->isVisible()) {
+        window_->activateWindow();
+    }
+    if (focus_ != nullptr && focus_->isVisible()) {
+        focus_->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 }  // namespace vetrolan

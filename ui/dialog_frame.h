@@ -1,7 +1,8 @@
 // What the value prompt and the error message share: their frame and their place.
 #pragma once
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace vetrolan {
 
@@ -10,5 +11,19 @@ void UseDialogFrame(QWidget& dialog);
 
 // Fixes the dialog's client size and centres the dialog on the screen it will show on.
 void FixAndCentre(QWidget& dialog, int clientWidth, int clientHeight);
+
+// Keeps the window that is active and the control that has the focus while a modal window
+// runs, and gives both back when it has closed, whatever the desktop does on its own.
+class TFocusKeeper {
+  public:
+    TFocusKeeper();
+    ~TFocusKeeper();
+    TFocusKeeper(const TFocusKeeper&) = delete;
+    TFocusKeeper& operator=(const TFocusKeeper&) = delete;
+
+  private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+};
 
 }  // namespace vetrolan

@@ -92,6 +92,7 @@ void TErrorMessage::LayOut() {
 }
 
 void ShowErrorMessage(QWidget* parent, const std::string& text) {
+    const TFocusKeeper focus;
     TErrorMessage dialog(QString::fromStdString(text), parent);
     dialog.exec();
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <exception>
 
+#include "dialog_frame.h"
 #include "exceptions.h"
 
 namespace vetrolan {
@@ -22,6 +23,7 @@ QString WithFullStop(const QString& message) {
 }
 
 void ShowFailure(QWidget* owner, const QString& message) {
+    const TFocusKeeper focus;
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle),
                     WithFullStop(message), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);  // a message quotes the user's text unchanged

@@ -15,6 +15,15 @@ constexpr int ItemWidthSpare = 10;  // an item is the group's width less this
 constexpr int CaptionSpare = 5;     // the free height is the height less the line and this
 constexpr int CaptionLeft = 8;      // the caption stands in the frame's top line from here
 
+// A radio item that reacts to a click anywhere in its row, not only on its circle and text.
+class TRadioItem : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+};
+
 }  // namespace
 
 TRadioGroup::TRadioGroup(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
@@ -27,7 +36,7 @@ void TRadioGroup::SetItems(const std::vector<std::string>& items) {
     }
     items_.clear();
     for (const std::string& text : items) {
-        auto* item = new QRadioButton(QString::fromStdString(text), this);
+        auto* item = new TRadioItem(QString::fromStdString(text), this);
         connect(item, &QRadioButton::toggled, this, &TRadioGroup::ItemToggled);
         item->show();
         items_.push_back(item);

@@ -73,6 +73,7 @@ void TValuePrompt::LayOut() {
 }
 
 std::string PromptValue(QWidget* parent, const std::string& caption, const std::string& prompt) {
+    const TFocusKeeper focus;
     TValuePrompt dialog(QString::fromStdString(caption), QString::fromStdString(prompt), parent);
     dialog.exec();
     return dialog.Answer().toStdString();

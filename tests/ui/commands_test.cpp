@@ -1,0 +1,360 @@
+// Every command driven through the window as a user drives it (clicks, accelerators, typed
+// keys, answers typed into the prompt), compared with the same steps on a bare panel.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "failure_display.h"
+#include "form1.h"
+#include "number_text.h"
+#include "push_button.h"
+#include "radio_group.h"
+#include "result_label.h"
+#include "scripted_host.h"
+#include "ui_test_support.h"
+
+using namespace vetrolan;
+using vetrolan::testui::TModalDriver;
+
+namespace {
+
+enum class TTrigger { Click, AltLetter, BareLetterOnButton1, EnterOnButton };
+
+struct TTyped {
+    TPanelField field;
+    const char* text;
+};
+
+// A prompt answer typed and confirmed, or nullptr for a cancelled prompt.
+struct TScenario {
+    const char* name;
+    TQuantitySet quantitySet;
+    TDuctGeometry geometry;
+    std::vector<TTyped> typed;
+    const char* sizeTyping;  // typed into the size list after selecting all; "" for none
+    int sizeEntry;           // the entry that the typing selects
+    std::vector<const char*> answers;
+    int button;  // 1 to 5
+    TTrigger trigger;
+};
+
+const std::vector<TScenario>& Scenarios() {
+    using enum TPanelField;
+    static const std::vector<TScenario> scenarios = {
+        {"Q by click, round",
+         TQuantitySet::qsQdTvS,
+         TDuctGeometry::dgRound,
+         {{Edit2, "10"}, {Edit4, "2,5"}, {Edit5, "200"}},
+         "",
+         0,
+         {},
+         1,
+         TTrigger::Click},
+        {"dT by Alt+T, rectangular",
+         TQuantitySet::qsQdTvS,
+         TDuctGeometry::dgRectangular,
+         {{Edit1, "5"}, {Edit4, "3"}},
+         "25",
+         8,
+         {"150"},
+         2,
+         TTrigger::AltLetter},
+        {"V by Alt+Y, Q dT V",
+         TQuantitySet::qsQdTV,
+         TDuctGeometry::dgRound,
+         {{Edit1, "12"}, {Edit2, "8"}},
+         "",
+         0,
+         {},
+         3,
+         TTrigger::AltLetter},
+        {"v by Alt+V, entered area",
+         TQuantitySet::qsVvS,
+         TDuctGeometry::dgEnteredArea,
+         {{Edit3, "1500"}},
+         "",
+         0,
+         {"0,2"},
+         4,
+         TTrigger::AltLetter},
+        {"S by the bare letter on a button, round",
+         TQuantitySet::qsQdTvS,
+         TDuctGeometry::dgRound,
+         {{Edit1, "5"}, {Edit2, "10"}, {Edit4, "2"}},
+         "",
+         0,
+         {},
+         5,
+         TTrigger::BareLetterOnButton1},
+        {"S and B by Enter on the focused button",
+         TQuantitySet::qsVvS,
+         TDuctGeometry::dgRectangular,
+         {{Edit3, "2000"}, {Edit4, "4"}},
+         "2",
+         6,
+         {},
+         5,
+         TTrigger::EnterOnButton},
+        {"a refused command shows the error message",
+         TQuantitySet::qsQdTvS,
+         TDuctGeometry::dgRound,
+         {{Edit1, "5"}},
+         "",
+         0,
+         {},
+         3,
+         TTrigger::Click},
+        {"a cancelled prompt fails the parse",
+         TQuantitySet::qsQdTvS,
+         TDuctGeometry::dgRectangular,
+         {{Edit2, "10"}, {Edit4, "2"}},
+         "",
+         0,
+         {nullptr},
+         1,
+         TTrigger::Click},
+        {"letters answered in the prompt fail the parse",
+         TQuantitySet::qsQdTvS,
+         TDuctGeometry::dgEnteredArea,
+         {{Edit2, "10"}, {Edit4, "2"}},
+         "",
+         0,
+         {"abc"},
+         1,
+         TTrigger::Click},
+        {"an entered area stays when the next parse fails",
+         TQuantitySet::qsQdTvS,
+         TDuctGeometry::dgEnteredArea,
+         {{Edit4, "2"}},
+         "",
+         0,
+         {"0,5"},
+         1,
+         TTrigger::Click},
+        {"division by zero",
+         TQuantitySet::qsQdTV,
+         TDuctGeometry::dgRound,
+         {{Edit1, "5"}, {Edit2, "0"}},
+         "",
+         0,
+         {},
+         3,
+         TTrigger::AltLetter},
+    };
+    return scenarios;
+}
+
+void RunCommand(int button, TDuctPanel& panel) {
+    using TCommand = void (*)(TDuctPanel&);
+    static constexpr TCommand commands[] = {ComputePower, ComputeTempDiff, ComputeFlow,
+                                            ComputeVelocity, ComputeArea};
+    commands[button - 1](panel);
+}
+
+constexpr TPanelField AllFields[] = {TPanelField::Edit1,  TPanelField::Edit2, TPanelField::Edit3,
+                                     TPanelField::Edit4,  TPanelField::Edit5, TPanelField::Label30,
+                                     TPanelField::Label29};
+
+// The outcome of the scenario on a bare panel: its fields, its messages and its failure.
+struct TExpected {
+    std::vector<std::string> fields;
+    std::vector<std::string> errorMessages;
+    std::string failure;  // the failure's message, empty when the command ends normally
+    bool wroteAField = false;
+};
+
+TExpected RunOnPanel(const TScenario& scenario) {
+    testkit::TScriptedHost host;
+    TDuctPanel panel(host);
+    panel.SelectQuantitySet(scenario.quantitySet);
+    panel.SelectGeometry(scenario.geometry);
+    for (const TTyped& typed : scenario.typed) {
+        panel.SetFieldText(typed.field, typed.text);
+    }
+    panel.SelectSize(scenario.sizeEntry);
+    for (const char* answer : scenario.answers) {
+        host.QueueAnswers({answer != nullptr ? answer : ""});
+    }
+    std::vector<std::string> before;
+    for (TPanelField field : AllFields) {
+        before.push_back(panel.FieldText(field));
+    }
+    TExpected expected;
+    try {
+        RunCommand(scenario.button, panel);
+    } catch (const Exception& failure) {
+        expected.failure = failure.Message();
+    }
+    for (TPanelField field : AllFields) {
+        expected.fields.push_back(panel.FieldText(field));
+    }
+    expected.wroteAField = expected.fields != before;
+    expected.errorMessages = host.errorMessages;
+    return expected;
+}
+
+}  // namespace
+
+class TCommandsTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TForm1> form_;
+
+    TPushButton* Button(int number) const {
+        TPushButton* buttons[] = {form_->Button1, form_->Button2, form_->Button3, form_->Button4,
+                                  form_->Button5};
+        return buttons[number - 1];
+    }
+
+    QString ShownText(TPanelField field) const {
+        switch (field) {
+            case TPanelField::Label30:
+                return form_->Label30->FullText();
+            case TPanelField::Label29:
+                return form_->Label29->FullText();
+            default:
+                break;
+        }
+        QLineEdit* edits[] = {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5};
+        return edits[static_cast<int>(field)]->text();
+    }
+
+    void Trigger(const TScenario& scenario) {
+        TPushButton* button = Button(scenario.button);
+        switch (scenario.trigger) {
+            case TTrigger::Click:
+                QTest::mouseClick(button, Qt::LeftButton);
+                break;
+            case TTrigger::AltLetter:
+                QTest::keyClick(QApplication::focusWidget(),
+                                static_cast<Qt::Key>(button->AcceleratorKey()), Qt::AltModifier);
+                break;
+            case TTrigger::BareLetterOnButton1:
+                form_->Button1->setFocus();
+                QTest::keyClick(form_->Button1, static_cast<Qt::Key>(button->AcceleratorKey()));
+                break;
+            case TTrigger::EnterOnButton:
+                button->setFocus();
+                QTest::keyClick(button, Qt::Key_Return);
+                break;
+        }
+    }
+
+  private Q_SLOTS:
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        SetDecimalSeparator(",");
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void commandThroughTheWindow_data() {
+        QTest::addColumn<int>("scenario");
+        for (std::size_t index = 0; index < Scenarios().size(); ++index) {
+            QTest::newRow(Scenarios()[index].name) << static_cast<int>(index);
+        }
+    }
+
+    void commandThroughTheWindow() {
+        QFETCH(int, scenario);
+        const TScenario& steps = Scenarios()[static_cast<std::size_t>(scenario)];
+
+        QTest::mouseClick(form_->RadioGroup1->Item(static_cast<int>(steps.quantitySet)),
+                          Qt::LeftButton);
+        QTest::mouseClick(form_->RadioGroup2->Item(static_cast<int>(steps.geometry)),
+                          Qt::LeftButton);
+        for (const TTyped& typed : steps.typed) {
+            QLineEdit* edit = qobject_cast<QLineEdit*>(form_->findChild<QWidget*>(
+                QStringLiteral("Edit%1").arg(static_cast<int>(typed.field) + 1)));
+            QTest::keyClicks(edit, QString::fromUtf8(typed.text));
+        }
+        if (*steps.sizeTyping != '\0') {
+            form_->ComboBox1->setFocus();
+            form_->ComboBox1->lineEdit()->selectAll();
+            QTest::keyClicks(form_->ComboBox1, QString::fromUtf8(steps.sizeTyping));
+        }
+        QCOMPARE(form_->ComboBox1->currentIndex(), steps.sizeEntry);
+
+        TModalDriver driver;
+        for (const char* answer : steps.answers) {
+            if (answer != nullptr) {
+                driver.Then(testui::AnswerPrompt(QString::fromUtf8(answer)));
+            } else {
+                driver.Then(testui::PressKey(Qt::Key_Escape));
+            }
+        }
+        Trigger(steps);
+        QCOMPARE(driver.PendingActions(), std::size_t{0});
+
+        const TExpected expected = RunOnPanel(steps);
+        // Every scenario has an outcome to see: a written field, a message or a failure.
+        QVERIFY(expected.wroteAField || !expected.errorMessages.empty() ||
+                !expected.failure.empty());
+        for (std::size_t index = 0; index < std::size(AllFields); ++index) {
+            QCOMPARE(ShownText(AllFields[index]), QString::fromStdString(expected.fields[index]));
+            QCOMPARE(form_->Panel().FieldText(AllFields[index]), expected.fields[index]);
+        }
+
+        std::vector<testui::TSeenModal> expectedModals;
+        for (std::size_t index = 0; index < steps.answers.size(); ++index) {
+            expectedModals.push_back({QStringLiteral("prompt"), QString(), QString()});
+        }
+        for (const std::string& message : expected.errorMessages) {
+            expectedModals.push_back({QStringLiteral("error message"), QStringLiteral("Error"),
+                                      QString::fromStdString(message)});
+        }
+        if (!expected.failure.empty()) {
+            expectedModals.push_back({QStringLiteral("failure"), QStringLiteral("Aerodux"),
+                                      WithFullStop(QString::fromStdString(expected.failure))});
+        }
+        QCOMPARE(driver.seen.size(), expectedModals.size());
+        for (std::size_t index = 0; index < expectedModals.size(); ++index) {
+            QCOMPARE(driver.seen[index].kind, expectedModals[index].kind);
+            if (expectedModals[index].kind != QStringLiteral("prompt")) {
+                QCOMPARE(driver.seen[index].title, expectedModals[index].title);
+                QCOMPARE(driver.seen[index].text, expectedModals[index].text);
+            }
+        }
+    }
+
+    // The prompts ask what the commands ask: caption and text.
+    void promptsAskForTheSecondDimensionAndTheArea() {
+        QTest::mouseClick(form_->RadioGroup2->Item(1), Qt::LeftButton);
+        TModalDriver driver;
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QTest::mouseClick(form_->RadioGroup2->Item(2), Qt::LeftButton);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(driver.seen.size(), std::size_t{4});  // each prompt, then its failure
+        QCOMPARE(driver.seen[0].title, QString::fromUtf8(SecondDimensionCaption));
+        QCOMPARE(driver.seen[0].text, QString::fromUtf8(SecondDimensionPrompt));
+        QCOMPARE(driver.seen[2].title, QString::fromUtf8(AreaCaption));
+        QCOMPARE(driver.seen[2].text, QString::fromUtf8(AreaPrompt));
+    }
+
+    // After a failure the window takes the next click at once and computes as usual.
+    void windowGoesOnAfterAFailure() {
+        QTest::keyClicks(form_->Edit2, QStringLiteral("10"));
+        QTest::keyClicks(form_->Edit4, QStringLiteral("2"));
+        TModalDriver driver;
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);  // DN is empty
+        QCOMPARE(driver.seen.size(), std::size_t{1});
+        QCOMPARE(driver.seen[0].kind, QStringLiteral("failure"));
+        QVERIFY(form_->Edit1->text().isEmpty());
+
+        QTest::keyClicks(form_->Edit5, QStringLiteral("200"));
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(driver.seen.size(), std::size_t{1});
+        QVERIFY(!form_->Edit1->text().isEmpty());
+        QCOMPARE(form_->Edit1->text().toStdString(), form_->Panel().FieldText(TPanelField::Edit1));
+    }
+};
+
+VETROLAN_UI_TEST_MAIN(TCommandsTest)
+#include "commands_test.moc"

@@ -1,0 +1,308 @@
+// The value prompt, the error message and the failure display, driven through their widgets.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include "error_message.h"
+#include "exceptions.h"
+#include "failure_display.h"
+#include "layout_font.h"
+#include "ui_test_support.h"
+#include "value_prompt.h"
+
+using namespace vetrolan;
+using vetrolan::testui::TModalDriver;
+
+namespace {
+
+const QString Caption = QStringLiteral("Zadání plochy");
+const QString PromptText = QStringLiteral("Zadejte velikost plochy potrubí [m2]");
+
+void ClickTitleBarClose(QWidget& modal) {
+    modal.close();  // what the title bar's Close button asks for
+}
+
+}  // namespace
+
+class TDialogsTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void promptAnswer_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("OK gives the typed text") << "12,5"
+                                                 << "ok"
+                                                 << "12,5";
+        QTest::newRow("Enter gives the typed text") << "abc"
+                                                    << "enter"
+                                                    << "abc";
+        QTest::newRow("OK on an empty line gives the empty text") << ""
+                                                                  << "ok"
+                                                                  << "";
+        QTest::newRow("Cancel gives the empty text") << "12,5"
+                                                     << "cancel"
+                                                     << "";
+        QTest::newRow("Esc gives the empty text") << "12,5"
+                                                  << "esc"
+                                                  << "";
+        QTest::newRow("Close gives the empty text") << "12,5"
+                                                    << "close"
+                                                    << "";
+        QTest::newRow("blanks and any character pass") << " 1e3 x"
+                                                       << "ok"
+                                                       << " 1e3 x";
+    }
+
+    void promptAnswer() {
+        QFETCH(QString, typed);
+        QFETCH(QString, closing);
+        QFETCH(QString, answer);
+        TModalDriver driver;
+        driver.Then([&](QWidget& modal) {
+            auto& prompt = static_cast<TValuePrompt&>(modal);
+            QCOMPARE(QApplication::focusWidget(), prompt.AnswerEdit);
+            QTest::keyClicks(prompt.AnswerEdit, typed);
+            if (closing == "ok") {
+                QTest::mouseClick(prompt.OkButton, Qt::LeftButton);
+            } else if (closing == "enter") {
+                QTest::keyClick(prompt.AnswerEdit, Qt::Key_Return);
+            } else if (closing == "cancel") {
+                QTest::mouseClick(prompt.CancelButton, Qt::LeftButton);
+            } else if (closing == "esc") {
+                QTest::keyClick(prompt.AnswerEdit, Qt::Key_Escape);
+            } else {
+                ClickTitleBarClose(prompt);
+            }
+        });
+        const std::string result =
+            PromptValue(nullptr, Caption.toStdString(), PromptText.toStdString());
+        QCOMPARE(QString::fromStdString(result), answer);
+        QCOMPARE(driver.seen.size(), std::size_t{1});
+        QCOMPARE(driver.seen[0].title, Caption);
+        QCOMPARE(driver.seen[0].text, PromptText);
+    }
+
+    // Each prompt starts empty: nothing passes from one answer to the next.
+    void promptStartsEmptyEveryTime() {
+        TModalDriver driver;
+        driver.Then(testui::AnswerPrompt(QStringLiteral("7")));
+        driver.Then([](QWidget& modal) {
+            auto& prompt = static_cast<TValuePrompt&>(modal);
+            QVERIFY(prompt.AnswerEdit->text().isEmpty());
+            QTest::mouseClick(prompt.OkButton, Qt::LeftButton);
+        });
+        QCOMPARE(PromptValue(nullptr, "a", "b"), std::string("7"));
+        QCOMPARE(PromptValue(nullptr, "a", "b"), std::string());
+    }
+
+    void promptRefusesThe256thCharacter() {
+        TValuePrompt prompt(Caption, PromptText);
+        prompt.show();
+        QTest::keyClicks(prompt.AnswerEdit, QString(255, QLatin1Char('7')));
+        QCOMPARE(prompt.AnswerEdit->text().size(), 255);
+        QTest::keyClicks(prompt.AnswerEdit, QStringLiteral("8"));
+        QCOMPARE(prompt.AnswerEdit->text(), QString(255, QLatin1Char('7')));
+    }
+
+    void promptLayout() {
+        TValuePrompt prompt(Caption, PromptText);
+        const TDialogUnits units = DialogUnitsOf(prompt.font());
+        const QFontMetrics metrics(prompt.font());
+        QCOMPARE(prompt.font().pixelSize(),
+                 ShownPixelSize(qRound(8 * prompt.screen()->logicalDotsPerInchY() / 72)));
+        QCOMPARE(prompt.width(), units.Horizontal(180));
+        QCOMPARE(prompt.minimumSize(), prompt.maximumSize());
+        QCOMPARE(prompt.PromptLabel->pos(), QPoint(units.Horizontal(8), units.Vertical(8)));
+        QVERIFY(prompt.PromptLabel->width() <= units.Horizontal(164));
+        const QRect edit = prompt.AnswerEdit->geometry();
+        QCOMPARE(edit.left(), units.Horizontal(8));
+        QCOMPARE(edit.top(), prompt.PromptLabel->geometry().bottom() + 1 + 5);
+        QCOMPARE(edit.size(), QSize(units.Horizontal(164), metrics.height() + 8));
+        const QRect ok = prompt.OkButton->geometry();
+        const QRect cancel = prompt.CancelButton->geometry();
+        QCOMPARE(ok, QRect(units.Horizontal(38), edit.bottom() + 1 + 15, units.Horizontal(50),
+                           units.Vertical(14)));
+        QCOMPARE(cancel, ok.translated(units.Horizontal(92) - units.Horizontal(38), 0));
+        QCOMPARE(prompt.height(), cancel.bottom() + 1 + 13);
+        QVERIFY(prompt.OkButton->isDefault());
+        QVERIFY(!prompt.CancelButton->isDefault());
+        QVERIFY(!(prompt.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(prompt.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(prompt.windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    // A prompt text longer than the line wraps at word boundaries and pushes the rest down.
+    void promptWrapsALongText() {
+        const QString longText = QString("slovo ").repeated(40).trimmed();
+        TValuePrompt prompt(Caption, longText);
+        const TDialogUnits units = DialogUnitsOf(prompt.font());
+        QVERIFY(prompt.PromptLabel->width() <= units.Horizontal(164));
+        QVERIFY(prompt.PromptLabel->height() > 2 * QFontMetrics(prompt.font()).height());
+        QCOMPARE(prompt.AnswerEdit->y(), prompt.PromptLabel->geometry().bottom() + 1 + 5);
+    }
+
+    void promptTabOrder() {
+        TValuePrompt prompt(Caption, PromptText);
+        QCOMPARE(prompt.AnswerEdit->nextInFocusChain(), prompt.OkButton);
+        QCOMPARE(prompt.OkButton->nextInFocusChain(), prompt.CancelButton);
+    }
+
+    void errorMessageCloses_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("OK") << 0;
+        QTest::newRow("Close") << -1;
+    }
+
+    void errorMessageCloses() {
+        QFETCH(int, key);
+        TModalDriver driver;
+        driver.Then([key](QWidget& modal) {
+            auto& message = static_cast<TErrorMessage&>(modal);
+            if (key > 0) {
+                QTest::keyClick(&message, static_cast<Qt::Key>(key));
+            } else if (key == 0) {
+                QTest::mouseClick(message.OkButton, Qt::LeftButton);
+            } else {
+                ClickTitleBarClose(message);
+            }
+        });
+        ShowErrorMessage(nullptr, "Tutu hodnotu nelze počítat!");
+        QCOMPARE(driver.seen.size(), std::size_t{1});
+        QCOMPARE(driver.seen[0].kind, QStringLiteral("error message"));
+        QCOMPARE(driver.seen[0].title, QStringLiteral("Error"));
+        QCOMPARE(driver.seen[0].text, QStringLiteral("Tutu hodnotu nelze počítat!"));
+        QCOMPARE(driver.PendingActions(), std::size_t{0});
+    }
+
+    void errorMessageLayout() {
+        TErrorMessage message(QStringLiteral("Tutu hodnotu nelze počítat!"));
+        const TDialogUnits units = DialogUnitsOf(message.font());
+        const QFontMetrics metrics(message.font());
+        const QList<QPushButton*> buttons = message.findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons[0]->text(), QStringLiteral("OK"));
+        QVERIFY(message.OkButton->isDefault());
+        QVERIFY(!message.IconLabel->pixmap().isNull());
+        QCOMPARE(message.IconLabel->geometry(),
+                 QRect(units.Horizontal(8), units.Vertical(8), 32, 32));
+        const QRect text = message.TextLabel->geometry();
+        QCOMPARE(text.topLeft(),
+                 QPoint(units.Horizontal(8) + 32 + units.Horizontal(10), units.Vertical(8)));
+        QCOMPARE(text.width(), metrics.horizontalAdvance(message.TextLabel->text()));
+        const int areaHeight = std::max(text.height(), 32);
+        const QRect ok = message.OkButton->geometry();
+        QCOMPARE(ok.size(), QSize(std::max(units.Horizontal(50),
+                                           metrics.horizontalAdvance(QStringLiteral("OK")) + 8),
+                                  units.Vertical(14)));
+        QCOMPARE(ok.top(), units.Vertical(8) + areaHeight + units.Vertical(10));
+        QCOMPARE(ok.left(), (message.width() - ok.width()) / 2);
+        QCOMPARE(message.width(),
+                 32 + units.Horizontal(10) + text.width() + 2 * units.Horizontal(8));
+        QCOMPARE(message.height(),
+                 areaHeight + ok.height() + units.Vertical(10) + 2 * units.Vertical(8));
+    }
+
+    // A long message wraps at half the screen's width.
+    void errorMessageWrapsAtHalfTheScreen() {
+        const QString longText = QString("slovo ").repeated(200).trimmed();
+        TErrorMessage message(longText);
+        const int halfScreen = message.screen()->geometry().width() / 2;
+        QVERIFY(message.TextLabel->width() <= halfScreen);
+        QVERIFY(message.TextLabel->width() > halfScreen / 2);
+        QVERIFY(message.TextLabel->height() > 2 * QFontMetrics(message.font()).height());
+    }
+
+    void fullStopRule_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a letter gets one") << "Floating point overflow"
+                                           << "Floating point overflow.";
+        QTest::newRow("an apostrophe (39) gets none") << "'x'"
+                                                      << "'x'";
+        QTest::newRow("a full stop gets no second") << "Done."
+                                                    << "Done.";
+        QTest::newRow("an exclamation mark gets none") << "Pozor!"
+                                                       << "Pozor!";
+        QTest::newRow("a hyphen (45) gets none") << "a-"
+                                                 << "a-";
+        QTest::newRow("a slash (47) gets one") << "a/"
+                                               << "a/.";
+        QTest::newRow("a digit gets one") << "1"
+                                          << "1.";
+        QTest::newRow("a blank gets none") << "a "
+                                           << "a ";
+        QTest::newRow("the empty text stays empty") << ""
+                                                    << "";
+        QTest::newRow("a non-ASCII letter gets one") << "počítat"
+                                                     << "počítat.";
+    }
+
+    void fullStopRule() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(WithFullStop(message), shown);
+    }
+
+    void failureDisplay() {
+        TModalDriver driver;
+        driver.Then([](QWidget& modal) {
+            auto& box = static_cast<QMessageBox&>(modal);
+            QCOMPARE(box.icon(), QMessageBox::Critical);
+            QCOMPARE(box.buttons().size(), 1);
+            QCOMPARE(box.textFormat(), Qt::PlainText);
+            QVERIFY(QApplication::modalWindow() != nullptr);
+            QCOMPARE(box.windowModality(), Qt::ApplicationModal);
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        ShowFailure(nullptr, QStringLiteral("'<b>x</b>' is not a valid floating point value"));
+        QCOMPARE(driver.seen.size(), std::size_t{1});
+        QCOMPARE(driver.seen[0].title, QStringLiteral("Aerodux"));
+        QCOMPARE(driver.seen[0].text,
+                 QStringLiteral("'<b>x</b>' is not a valid floating point value."));
+    }
+
+    // The guard catches every failure, shows it, and lets nothing escape.
+    void guardShowsEveryFailure_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("conversion") << 0 << "'' is not a valid floating point value.";
+        QTest::newRow("division by zero") << 1 << "Floating point division by zero.";
+        QTest::newRow("a standard exception") << 2 << "unexpected.";
+    }
+
+    void guardShowsEveryFailure() {
+        QFETCH(int, kind);
+        QFETCH(QString, shown);
+        TModalDriver driver;
+        RunGuarded(nullptr, [&] {
+            if (kind == 0) {
+                throw EConvertError("'' is not a valid floating point value");
+            }
+            if (kind == 1) {
+                throw EZeroDivide();
+            }
+            throw std::runtime_error("unexpected");
+        });
+        QCOMPARE(driver.seen.size(), std::size_t{1});
+        QCOMPARE(driver.seen[0].kind, QStringLiteral("failure"));
+        QCOMPARE(driver.seen[0].text, shown);
+    }
+
+    void guardShowsNothingWithoutAFailure() {
+        TModalDriver driver;
+        int runs = 0;
+        RunGuarded(nullptr, [&] { ++runs; });
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 1);
+        QVERIFY(driver.seen.empty());
+    }
+};
+
+VETROLAN_UI_TEST_MAIN(TDialogsTest)
+#include "dialogs_test.moc"

@@ -1,0 +1,529 @@
+// The window: its start state, fixed size, the states shown on the controls, the key filter,
+// the size list's completion, the tab order, the accelerators, the result labels and the
+// decimal separator.
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <memory>
+
+#include "bevel.h"
+#include "commands.h"
+#include "form1.h"
+#include "number_text.h"
+#include "push_button.h"
+#include "radio_group.h"
+#include "result_label.h"
+#include "ui_test_support.h"
+
+using namespace vetrolan;
+using vetrolan::testui::TModalDriver;
+
+Q_DECLARE_METATYPE(TQuantitySet)
+Q_DECLARE_METATYPE(TDuctGeometry)
+
+class TForm1Test : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TForm1> form_;
+
+    std::vector<std::pair<QWidget*, TInputControl>> InputControls() const {
+        return {{form_->Edit1, TInputControl::Edit1}, {form_->Edit2, TInputControl::Edit2},
+                {form_->Edit3, TInputControl::Edit3}, {form_->Edit4, TInputControl::Edit4},
+                {form_->Edit5, TInputControl::Edit5}, {form_->ComboBox1, TInputControl::ComboBox1}};
+    }
+
+    static bool IsEditable(QWidget* control) {
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            return !edit->isReadOnly();
+        }
+        return control->isEnabled();
+    }
+
+    static QColor Background(QWidget* control) { return control->palette().color(QPalette::Base); }
+
+    // Presses Tab on the focused control and returns the control that has the focus then.
+    static QWidget* TabFrom(QWidget* control) {
+        control->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control, Qt::Key_Tab);
+        return QApplication::focusWidget();
+    }
+
+    // Types each character as a key press carrying it, non-ASCII characters included.
+    static void Type(QWidget* control, const QString& text) {
+        for (const QChar character : text) {
+            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        }
+    }
+
+    void SelectGeometry(int item) {
+        QTest::mouseClick(form_->RadioGroup2->Item(item), Qt::LeftButton);
+    }
+
+  private Q_SLOTS:
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        SetDecimalSeparator(",");
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void startState() {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Vetrolan   v 1.2"));
+        QCOMPARE(form_->windowIconText(), QStringLiteral("Aerodux"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Aerodux"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.2.0.0"));
+        QVERIFY(!form_->windowIcon().isNull());
+        QCOMPARE(form_->frameGeometry().topLeft(), QPoint(TForm1::Left, TForm1::Top));
+        QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+
+        for (QLineEdit* edit :
+             {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5}) {
+            QVERIFY(edit->text().isEmpty());
+        }
+        QVERIFY(form_->Label30->text().isEmpty());
+        QVERIFY(form_->Label29->text().isEmpty());
+        QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("80"));
+        QCOMPARE(form_->ComboBox1->currentIndex(), 0);
+        QCOMPARE(form_->ComboBox1->count(), 15);
+        QCOMPARE(form_->ComboBox1->itemText(14), QStringLiteral("500"));
+        QCOMPARE(form_->ComboBox1->maxVisibleItems(), 8);
+
+        QCOMPARE(form_->RadioGroup1->title(), QStringLiteral("Veličiny pro výpočty"));
+        QCOMPARE(form_->RadioGroup2->title(), QStringLiteral("Geometrie rozvodu"));
+        QCOMPARE(form_->RadioGroup1->Items(),
+                 (std::vector<std::string>{"Q, dT, v, S", "V, v, S", "Q, dT, V"}));
+        QCOMPARE(form_->RadioGroup2->Items(),
+                 (std::vector<std::string>{"Kruhová", "Obdélníková", "Zadávat plochou"}));
+        QCOMPARE(form_->RadioGroup1->ItemIndex(), 0);
+        QCOMPARE(form_->RadioGroup2->ItemIndex(), 0);
+
+        QVERIFY(!IsEditable(form_->Edit3));
+        QVERIFY(!IsEditable(form_->ComboBox1));
+        for (QWidget* open : {form_->Edit1, form_->Edit2, form_->Edit4, form_->Edit5}) {
+            QVERIFY(IsEditable(open));
+        }
+    }
+
+    void windowSizeIsFixed() {
+        QCOMPARE(form_->frameGeometry().size(), QSize(TForm1::OuterWidth, TForm1::OuterHeight));
+        QCOMPARE(form_->minimumSize(), form_->maximumSize());
+        QCOMPARE(form_->size(), form_->minimumSize());
+        const QSize fixed = form_->size();
+        form_->resize(fixed + QSize(120, 80));
+        QCOMPARE(form_->size(), fixed);
+        form_->showMaximized();
+        QCOMPARE(form_->size(), fixed);
+        const Qt::WindowFlags flags = form_->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+    }
+
+    // Bevel1 keeps its distances to the right and bottom edges; everything else its place.
+    void controlsKeepTheirPlaces() {
+        QCOMPARE(form_->width() - form_->Bevel1->geometry().right() - 1, 197);
+        QCOMPARE(form_->height() - form_->Bevel1->geometry().bottom() - 1, 7);
+        QCOMPARE(form_->Edit1->geometry(), QRect(363, 79, 81, 21));
+        QCOMPARE(form_->ComboBox1->geometry(), QRect(363, 288, 82, 21));
+        QCOMPARE(form_->Button5->geometry(), QRect(528, 253, 81, 23));
+        QCOMPARE(form_->RadioGroup2->geometry(), QRect(32, 248, 161, 89));
+        QCOMPARE(form_->Image1->geometry(), QRect(665, 72, 169, 57));
+        QCOMPARE(form_->Image1->pixmap().size(), QSize(166, 48));
+        QCOMPARE(form_->Image2->pixmap().size(), QSize(92, 46));
+        QCOMPARE(form_->Image3->pixmap().size(), QSize(102, 48));
+        QCOMPARE(form_->Label3->pos(), QPoint(224, 80));
+        QCOMPARE(form_->Label5->geometry().right() + 1, 478 + 28);  // right-aligned
+        QCOMPARE(form_->Label38->text(), QStringLiteral("ρ"));
+        QVERIFY(QFontMetrics(form_->Label38->font()).inFont(QChar(0x03C1)));
+    }
+
+    // The radio items stand in one column below the caption by the group's rule.
+    void radioItemsArePlacedByTheRule() {
+        for (TRadioGroup* group : {form_->RadioGroup1, form_->RadioGroup2}) {
+            const int line = QFontMetrics(group->font()).height();
+            const int free = group->height() - line - 5;
+            for (int index = 0; index < 3; ++index) {
+                QCOMPARE(group->Item(index)->geometry(),
+                         QRect(8, line + 1 + (free % 3) / 2 + index * (free / 3),
+                               group->width() - 10, free / 3));
+            }
+        }
+    }
+
+    // Exponent labels and the density symbol are drawn above the labels they cover.
+    void exponentLabelsCoverTheBlanks() {
+        const QObjectList children = form_->children();
+        const auto above = [&](QObject* upper, QObject* lower) {
+            return children.indexOf(upper) > children.indexOf(lower);
+        };
+        QVERIFY(above(form_->Label12, form_->Label11));
+        QVERIFY(above(form_->Label20, form_->Label19));
+        QVERIFY(above(form_->Label38, form_->Label32));
+        QVERIFY(above(form_->Label34, form_->Label32));
+        for (QLabel* label : {form_->Label11, form_->Label12, form_->Label32, form_->Label38}) {
+            QVERIFY(label->autoFillBackground());
+        }
+        QVERIFY(form_->Label12->geometry().intersects(form_->Label11->geometry()));
+        QVERIFY(form_->Label38->geometry().intersects(form_->Label32->geometry()));
+    }
+
+    // Every switch shows on the controls: read-only or disabled and grey when locked,
+    // editable on the window colour when open; also when the program sets the selection.
+    void statesShowOnTheControls_data() {
+        QTest::addColumn<int>("quantitySet");
+        QTest::addColumn<int>("geometry");
+        for (int quantitySet = 0; quantitySet < 3; ++quantitySet) {
+            for (int geometry = 0; geometry < 3; ++geometry) {
+                QTest::addRow("set %d, geometry %d", quantitySet, geometry)
+                    << quantitySet << geometry;
+            }
+        }
+    }
+
+    void statesShowOnTheControls() {
+        QFETCH(int, quantitySet);
+        QFETCH(int, geometry);
+        form_->RadioGroup1->SetItemIndex(quantitySet);  // set by the program
+        QTest::mouseClick(form_->RadioGroup2->Item(geometry), Qt::LeftButton);
+        QCOMPARE(form_->Panel().QuantitySet(), static_cast<TQuantitySet>(quantitySet));
+        QCOMPARE(form_->Panel().Geometry(), static_cast<TDuctGeometry>(geometry));
+        for (const auto& [control, which] : InputControls()) {
+            const TFieldState state = form_->Panel().FieldState(which);
+            QCOMPARE(IsEditable(control), state == TFieldState::fsOpen);
+            QCOMPARE(Background(control), TForm1::StateColour(state));
+        }
+        QCOMPARE(TForm1::StateColour(TFieldState::fsLocked), QColor(160, 160, 164));
+    }
+
+    void lockedControls() {
+        // A read-only edit box takes the focus and lets its text be selected, not changed.
+        form_->Panel().SetFieldText(TPanelField::Edit3, "123");
+        form_->Edit3->setFocus();
+        QCOMPARE(QApplication::focusWidget(), form_->Edit3);
+        QTest::keyClicks(form_->Edit3, QStringLiteral("45"));
+        QCOMPARE(form_->Edit3->text(), QStringLiteral("123"));
+        form_->Edit3->selectAll();
+        QCOMPARE(form_->Edit3->selectedText(), QStringLiteral("123"));
+        // A disabled size list takes no focus and does not drop down.
+        form_->ComboBox1->setFocus();
+        QVERIFY(!form_->ComboBox1->hasFocus());
+        QTest::mouseClick(form_->ComboBox1, Qt::LeftButton);
+        QVERIFY(!form_->ComboBox1->view()->isVisible());
+    }
+
+    // Typed characters pass the key filter in Edit1 to Edit4; Edit5 takes every character.
+    void keyFilter_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filtered");
+        QTest::newRow("digits and both separators pass") << "0123456789,."
+                                                         << "0123456789,.";
+        QTest::newRow("letters are dropped") << "1a2E3e"
+                                             << "123";
+        QTest::newRow("signs and blanks are dropped") << "-1 +2"
+                                                      << "12";
+        QTest::newRow("other signs are dropped") << "1/2*3;"
+                                                 << "123";
+        QTest::newRow("non-ASCII letters are dropped") << "1ř2ρ"
+                                                       << "12";
+    }
+
+    void keyFilter() {
+        QFETCH(QString, typed);
+        QFETCH(QString, filtered);
+        const std::vector<std::pair<QLineEdit*, TPanelField>> filteredEdits = {
+            {form_->Edit1, TPanelField::Edit1},
+            {form_->Edit2, TPanelField::Edit2},
+            {form_->Edit4, TPanelField::Edit4}};
+        for (const auto& [edit, field] : filteredEdits) {
+            Type(edit, typed);
+            QCOMPARE(edit->text(), filtered);
+            QCOMPARE(form_->Panel().FieldText(field), filtered.toStdString());
+        }
+        form_->RadioGroup1->SetItemIndex(1);  // opens Edit3
+        Type(form_->Edit3, typed);
+        QCOMPARE(form_->Edit3->text(), filtered);
+        Type(form_->Edit5, typed);
+        QCOMPARE(form_->Edit5->text(), typed);
+        QCOMPARE(form_->Panel().FieldText(TPanelField::Edit5), typed.toStdString());
+    }
+
+    // Editing keys and shortcuts keep working, and pasted text is not filtered.
+    void editingKeysKeepWorking() {
+        QTest::keyClicks(form_->Edit1, QStringLiteral("123"));
+        QTest::keyClick(form_->Edit1, Qt::Key_Backspace);
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("12"));
+        QTest::keyClick(form_->Edit1, Qt::Key_Home);
+        QTest::keyClick(form_->Edit1, Qt::Key_Delete);
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("2"));
+        QTest::keyClick(form_->Edit1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("12"));
+        QTest::keyClick(form_->Edit1, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("12"));
+        QTest::keyClick(form_->Edit1, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(form_->Edit1->text().isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("1e5 x"));
+        QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("1e5 x"));
+        QCOMPARE(form_->Panel().FieldText(TPanelField::Edit1), std::string("1e5 x"));
+        form_->Edit1->selectAll();
+        QTest::keyClick(form_->Edit1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1e5 x"));
+    }
+
+    // Typing into the size list completes to the first entry that begins with the text.
+    void sizeListCompletion_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("2 gives 200") << "2"
+                                     << "200" << 6 << "00";
+        QTest::newRow("25 gives 250") << "25"
+                                      << "250" << 8 << "0";
+        QTest::newRow("4 gives 400") << "4"
+                                     << "400" << 12 << "00";
+        QTest::newRow("500 is whole") << "500"
+                                      << "500" << 14 << "";
+        QTest::newRow("300 selects nothing") << "300"
+                                             << "300" << -1 << "";
+        QTest::newRow("9 selects nothing") << "9"
+                                           << "9" << -1 << "";
+        QTest::newRow("a letter selects nothing") << "x"
+                                                  << "x" << -1 << "";
+    }
+
+    void sizeListCompletion() {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(int, entry);
+        QFETCH(QString, selected);
+        SelectGeometry(1);
+        QCOMPARE(TabFrom(form_->Edit5), form_->ComboBox1);  // Tab selects the whole line
+        QCOMPARE(form_->ComboBox1->lineEdit()->selectedText(), QStringLiteral("80"));
+        QTest::keyClicks(form_->ComboBox1, typed);
+        QCOMPARE(form_->ComboBox1->currentText(), text);
+        QCOMPARE(form_->ComboBox1->currentIndex(), entry);
+        QCOMPARE(form_->ComboBox1->lineEdit()->selectedText(), selected);
+        QCOMPARE(form_->Panel().SizeIndex().value_or(-1), entry);
+        QCOMPARE(form_->Panel().SizeText(), text.toStdString());
+    }
+
+    void sizeListBackspaceAndArrows() {
+        SelectGeometry(1);
+        TabFrom(form_->Edit5);
+        QTest::keyClicks(form_->ComboBox1, QStringLiteral("2"));  // 200, "00" selected
+        QTest::keyClick(form_->ComboBox1, Qt::Key_Backspace);
+        QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("2"));
+        QCOMPARE(form_->ComboBox1->currentIndex(), -1);
+        QVERIFY(!form_->Panel().SizeIndex());
+        QTest::keyClick(form_->ComboBox1, Qt::Key_Backspace);
+        QCOMPARE(form_->ComboBox1->currentText(), QString());
+
+        form_->ComboBox1->setCurrentIndex(3);  // any change of the selection reaches the panel
+        QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(3));
+        QTest::keyClick(form_->ComboBox1, Qt::Key_Down);
+        QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("140"));
+        QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(4));
+        QTest::keyClick(form_->ComboBox1, Qt::Key_Up);
+        QTest::keyClick(form_->ComboBox1, Qt::Key_Up);
+        QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(2));
+        QCOMPARE(form_->Panel().SizeText(), std::string("110"));
+        QTest::keyClick(form_->ComboBox1, Qt::Key_Return);  // Enter picks nothing
+        QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(2));
+    }
+
+    void tabOrder_data() {
+        QTest::addColumn<int>("geometry");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("round: the disabled size list is passed over")
+            << 0 << QStringList{"Edit2",   "Edit3",   "Edit4",   "Edit5",   "Button1", "Button2",
+                                "Button3", "Button4", "Button5", "group 1", "group 2", "Edit1"};
+        QTest::newRow("rectangular: the size list is visited")
+            << 1 << QStringList{"Edit2",   "Edit3",   "Edit4",   "Edit5",   "ComboBox1",
+                                "Button1", "Button2", "Button3", "Button4", "Button5",
+                                "group 1", "group 2", "Edit1"};
+    }
+
+    void tabOrder() {
+        QFETCH(int, geometry);
+        QFETCH(QStringList, order);
+        SelectGeometry(geometry);
+        form_->RadioGroup1->SetItemIndex(1);  // the selected item need not be the first
+        QWidget* focus = form_->Edit1;
+        for (const QString& expected : order) {
+            focus = TabFrom(focus);
+            QVERIFY(focus != nullptr);
+            if (expected == "group 1") {
+                QCOMPARE(focus, form_->RadioGroup1->Item(1));  // the selected item
+            } else if (expected == "group 2") {
+                QCOMPARE(focus, form_->RadioGroup2->Item(geometry));
+            } else {
+                QCOMPARE(focus->objectName(), expected);
+            }
+        }
+    }
+
+    // The arrow keys move a group's selection, which switches the panel.
+    void arrowKeysMoveTheSelection() {
+        QRadioButton* first = form_->RadioGroup2->Item(0);
+        first->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(first, Qt::Key_Down);
+        QCOMPARE(form_->RadioGroup2->ItemIndex(), 1);
+        QCOMPARE(form_->Panel().Geometry(), TDuctGeometry::dgRectangular);
+        QVERIFY(form_->ComboBox1->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), form_->RadioGroup2->Item(1));
+    }
+
+    // Alt with the letter presses the button anywhere; the bare letter only while a button or
+    // a radio item has the focus; in an edit box the letter is typed. Here every command is
+    // refused by the quantity set, so each press shows the error message.
+    void accelerators_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("refusedSet");
+        QTest::addColumn<bool>("presses");
+        QTest::newRow("Alt+Y in Edit1")
+            << "Edit1" << int(Qt::Key_Y) << int(Qt::AltModifier) << 0 << true;
+        QTest::newRow("Alt+Q in Edit4")
+            << "Edit4" << int(Qt::Key_Q) << int(Qt::AltModifier) << 1 << true;
+        QTest::newRow("Alt+T in Edit2")
+            << "Edit2" << int(Qt::Key_T) << int(Qt::AltModifier) << 1 << true;
+        QTest::newRow("Alt+V on Button1")
+            << "Button1" << int(Qt::Key_V) << int(Qt::AltModifier) << 2 << true;
+        QTest::newRow("Alt+S on a radio item")
+            << "radio" << int(Qt::Key_S) << int(Qt::AltModifier) << 2 << true;
+        QTest::newRow("y on Button1") << "Button1" << int(Qt::Key_Y) << 0 << 0 << true;
+        QTest::newRow("s on Button3") << "Button3" << int(Qt::Key_S) << 0 << 2 << true;
+        QTest::newRow("Shift+Y on a radio item")
+            << "radio" << int(Qt::Key_Y) << int(Qt::ShiftModifier) << 0 << true;
+        QTest::newRow("y in Edit5 is typed") << "Edit5" << int(Qt::Key_Y) << 0 << 0 << false;
+        QTest::newRow("Ctrl+Y on Button1 presses nothing")
+            << "Button1" << int(Qt::Key_Y) << int(Qt::ControlModifier) << 0 << false;
+        QTest::newRow("x on Button1 presses nothing")
+            << "Button1" << int(Qt::Key_X) << 0 << 0 << false;
+    }
+
+    void accelerators() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, refusedSet);
+        QFETCH(bool, presses);
+        form_->RadioGroup1->SetItemIndex(refusedSet);
+        QWidget* target = focus == "radio" ? form_->RadioGroup1->Item(refusedSet)
+                                           : form_->findChild<QWidget*>(focus);
+        target->setFocus();
+        TModalDriver driver;
+        QTest::keyClick(target, static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+        QCOMPARE(driver.seen.size(), std::size_t{presses ? 1u : 0u});
+        if (presses) {
+            QCOMPARE(driver.seen[0].text, QString::fromUtf8(CannotComputeMessage));
+            QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+            QCOMPARE(QApplication::focusWidget(), target);  // the focus returns, unmoved
+        }
+        if (focus == "Edit5") {
+            QCOMPARE(form_->Edit5->text(), QStringLiteral("y"));
+        }
+    }
+
+    // No button is the window's default: Enter in an edit box and Esc press nothing.
+    void noDefaultButton() {
+        form_->RadioGroup1->SetItemIndex(2);  // Button4 would be refused with a message
+        for (QPushButton* button : form_->findChildren<QPushButton*>()) {
+            QVERIFY(!button->isDefault());
+        }
+        TModalDriver driver;
+        QTest::keyClick(form_->Edit1, Qt::Key_Return);
+        QTest::keyClick(form_->Edit1, Qt::Key_Escape);
+        QTest::keyClick(form_->RadioGroup1->Item(2), Qt::Key_Return);
+        QVERIFY(driver.seen.empty());
+        form_->Button4->setFocus();
+        QTest::keyClick(form_->Button4, Qt::Key_Return);
+        QCOMPARE(driver.seen.size(), std::size_t{1});
+    }
+
+    // The mend of the result labels: a long result is never silently cut.
+    void resultLabels_data() {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("a short result shows whole") << "0,25" << false;
+        QTest::newRow("an exponent result shows whole") << "1,2345E-5" << false;
+        QTest::newRow("15 digits show elided") << "0,157158573000157" << true;
+        QTest::newRow("a long exponent result shows elided") << "-1,23456789012346E-4000" << true;
+    }
+
+    void resultLabels() {
+        QFETCH(QString, result);
+        QFETCH(bool, elided);
+        const std::vector<std::pair<TResultLabel*, std::pair<TPanelField, QLabel*>>> labels = {
+            {form_->Label30, {TPanelField::Label30, form_->Label19}},
+            {form_->Label29, {TPanelField::Label29, form_->Label28}}};
+        for (const auto& [label, row] : labels) {
+            const auto& [field, unit] = row;
+            form_->Panel().SetFieldText(field, result.toStdString());
+            QCOMPARE(label->x(), 385);
+            QVERIFY(label->width() > 39);
+            QVERIFY(label->geometry().right() < unit->x());
+            QCOMPARE(label->FullText(), result);
+            QCOMPARE(label->toolTip(), result);
+            QCOMPARE(label->IsElided(), elided);
+            if (elided) {
+                QVERIFY(label->text().endsWith(QChar(0x2026)));
+                QVERIFY(result.startsWith(label->text().chopped(1)));
+            } else {
+                QCOMPARE(label->text(), result);
+            }
+            QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());
+            QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+
+            QGuiApplication::clipboard()->clear();
+            label->setSelection(0, static_cast<int>(label->text().size()));
+            label->setFocus();
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), result);
+            label->setSelection(1, 2);
+            QCOMPARE(label->SelectedFullText(), result.mid(1, 2));
+        }
+    }
+
+    void decimalSeparatorFollowsTheLocale() {
+        const QString system = QLocale::system().decimalPoint();
+        SetDecimalSeparator("x");
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(form_.get(), &change);
+        QCOMPARE(QString::fromStdString(DecimalSeparator()), system.size() == 1 ? system : ".");
+    }
+
+    void accessibleNames() {
+        const std::vector<std::pair<QWidget*, QString>> named = {
+            {form_->Edit1, "Výkon Q [kW]"},
+            {form_->Edit2, "Rozdíl teplot dT [K]"},
+            {form_->Edit3, "Průtok V [m³/h]"},
+            {form_->Edit4, "Rychlost v [m/s]"},
+            {form_->Edit5, "Průměr DN [mm]"},
+            {form_->ComboBox1, "Rozměry A [mm]"},
+            {form_->Label30, "Plocha S [m²]"},
+            {form_->Label29, "Nejmenší druhý rozměr rozvodu B [mm]"},
+            {form_->RadioGroup1, "Veličiny pro výpočty"},
+            {form_->RadioGroup2, "Geometrie rozvodu"}};
+        for (const auto& [control, name] : named) {
+            QCOMPARE(control->accessibleName(), name);
+        }
+    }
+};
+
+VETROLAN_UI_TEST_MAIN(TForm1Test)
+#include "form1_test.moc"
