@@ -211,7 +211,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The controls outlive this part of the window: none of their last signals may reach it.
+    for (QObject* child : findChildren<QObject*>()) {
+        QObject::disconnect(child, nullptr, this, nullptr);
+    }
+}
 
 void TForm1::SetUpWindow() {
     setObjectName(QStringLiteral("Form1"));
@@ -223,8 +228,8 @@ void TForm1::SetUpWindow() {
     setWindowIconText(QString::fromUtf8(ApplicationTitle));
     setWindowIcon(ApplicationIcon());
     setLayoutDirection(Qt::LeftToRight);
+    // Qt's window colour is the desktop's button face, the background of dialogs.
     setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Button);
     setFont(WindowFont());
     // The client area as laid out until the desktop's frame is known (FormGetMinMaxInfo).
     setFixedSize(LaidOutClientWidth, LaidOutClientHeight);
@@ -599,6 +604,7 @@ void TForm1::FieldTextChanged(const TDuctPanel& panel, TPanelField field) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         if (edit->text() != text) {
             edit->setText(text);
+            edit->setCursorPosition(0);  // a written text shows from its start
         }
     } else if (auto* result = qobject_cast<TResultLabel*>(control)) {
         if (result->FullText() != text) {
