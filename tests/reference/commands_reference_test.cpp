@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "number_text.h"
@@ -54,6 +55,10 @@ struct TCommandCase {
     TCommand command;
     const char* separator;
 };
+
+void PrintTo(const TCommandCase& test, std::ostream* out) {
+    *out << CommandName(test.command) << " with \"" << test.separator << "\"";
+}
 
 class TCommandReferenceTest : public TReferenceTest,
                               public testing::WithParamInterface<TCommandCase> {

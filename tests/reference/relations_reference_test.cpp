@@ -8,6 +8,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <ostream>
 
 #include "arithmetic.h"
 #include "outcome.h"
@@ -73,6 +74,11 @@ const TRelationCase RelationCases[] = {
     {"AreaFromFlow", 2, [](const TInputs& x) { return AreaFromFlow(x[0], x[1]); },
      [](const TInputs& x) { return RefAreaFromFlow(R(x[0]), R(x[1])); }},
 };
+
+// Names the case in the test's output instead of dumping its bytes.
+void PrintTo(const TRelationCase& relation, std::ostream* out) {
+    *out << relation.name;
+}
 
 std::string DescribeInputs(const TInputs& inputs, int arity) {
     std::string text;
