@@ -308,6 +308,9 @@ void TForm1::CreateInputs() {
     ComboBox1->setEditable(true);
     ComboBox1->setCompleter(nullptr);  // the size list completes by its own rule
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    // Only the typing rule and the list select an entry: leaving the line with a text that
+    // equals an entry does not.
+    QObject::disconnect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, ComboBox1, nullptr);
     ComboBox1->setMaxVisibleItems(SizeListVisibleItems);
     ComboBox1->setItemDelegate(new TSizeListItemDelegate(ComboBox1));
     for (int position = 0; position < static_cast<int>(DuctSizes.size()); ++position) {

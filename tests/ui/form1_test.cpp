@@ -343,6 +343,20 @@ class TForm1Test : public QObject {
         QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(2));
     }
 
+    // A pasted text is not completed, and leaving the line selects nothing.
+    void sizeListPasteSelectsNothing() {
+        SelectGeometry(1);
+        TabFrom(form_->Edit5);
+        QGuiApplication::clipboard()->setText(QStringLiteral("315"));
+        QTest::keyClick(form_->ComboBox1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("315"));
+        QCOMPARE(form_->ComboBox1->currentIndex(), -1);
+        form_->Edit1->setFocus();
+        QCOMPARE(form_->ComboBox1->currentIndex(), -1);
+        QVERIFY(!form_->Panel().SizeIndex());
+        QCOMPARE(form_->Panel().SizeText(), std::string("315"));
+    }
+
     void tabOrder_data() {
         QTest::addColumn<int>("geometry");
         QTest::addColumn<QStringList>("order");
