@@ -251,19 +251,19 @@ void TForm1::CreateLabels() {
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
     Bevel2->setGeometry(8, 58, 630, 17);
 
-    for (const TLabelSpec& spec : LabelSpecs) {
-        auto* label = new QLabel(QString::fromUtf8(spec.text), this);
-        label->setObjectName(QString::fromLatin1(spec.name));
+    for (const TLabelSpec& item : LabelSpecs) {
+        auto* label = new QLabel(QString::fromUtf8(item.text), this);
+        label->setObjectName(QString::fromLatin1(item.name));
         label->setTextFormat(Qt::PlainText);
         label->setAutoFillBackground(true);
-        label->setFont(LayoutFont(spec.font));
+        label->setFont(LayoutFont(item.font));
         // The label sizes itself to its text; a right-aligned one keeps its right edge.
         const QSize size = label->sizeHint();
         const int left =
-            spec.align == TAlign::Right ? spec.left + spec.width - size.width() : spec.left;
-        label->setGeometry(left, spec.top, size.width(), size.height());
+            item.align == TAlign::Right ? item.left + item.width - size.width() : item.left;
+        label->setGeometry(left, item.top, size.width(), size.height());
         label->raise();
-        this->*spec.member = label;
+        this->*item.member = label;
     }
 
     Label38 = new QLabel(QStringLiteral("ρ"), this);
@@ -291,11 +291,11 @@ void TForm1::CreateLabels() {
 }
 
 void TForm1::CreateInputs() {
-    for (const TEditSpec& spec : EditSpecs) {
+    for (const TEditSpec& item : EditSpecs) {
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(spec.name));
-        edit->setGeometry(EditLeft, spec.top, EditWidth, EditHeight);
-        this->*spec.member = edit;
+        edit->setObjectName(QString::fromLatin1(item.name));
+        edit->setGeometry(EditLeft, item.top, EditWidth, EditHeight);
+        this->*item.member = edit;
     }
     for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4}) {
         // Typed characters pass the key filter; an input method would bypass it.
@@ -332,12 +332,12 @@ void TForm1::CreateInputs() {
 }
 
 void TForm1::CreateButtons() {
-    for (const TButtonSpec& spec : ButtonSpecs) {
-        auto* button = new TPushButton(QString::fromUtf8(spec.caption), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(ButtonLeft, spec.top, ButtonWidth, ButtonHeight);
-        connect(button, &QPushButton::clicked, this, spec.click);
-        this->*spec.member = button;
+    for (const TButtonSpec& item : ButtonSpecs) {
+        auto* button = new TPushButton(QString::fromUtf8(item.caption), this);
+        button->setObjectName(QString::fromLatin1(item.name));
+        button->setGeometry(ButtonLeft, item.top, ButtonWidth, ButtonHeight);
+        connect(button, &QPushButton::clicked, this, item.click);
+        this->*item.member = button;
     }
 }
 
@@ -348,15 +348,15 @@ void TForm1::CreateFormulaPanel() {
     Bevel3->setObjectName(QStringLiteral("Bevel3"));
     Bevel3->setGeometry(653, 325, 190, 9);
     PlaceAnchoredControls();
-    for (const TPictureSpec& spec : PictureSpecs) {
+    for (const TPictureSpec& item : PictureSpecs) {
         // The drawing at its own size in the top-left corner; the rest shows the background.
         auto* image = new QLabel(this);
-        image->setObjectName(QString::fromLatin1(spec.name));
+        image->setObjectName(QString::fromLatin1(item.name));
         image->setAutoFillBackground(true);
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        image->setPixmap(FormulaPicture(spec.picture));
-        image->setGeometry(spec.left, spec.top, spec.width, spec.height);
-        this->*spec.member = image;
+        image->setPixmap(FormulaPicture(item.picture));
+        image->setGeometry(item.left, item.top, item.width, item.height);
+        this->*item.member = image;
     }
 }
 
