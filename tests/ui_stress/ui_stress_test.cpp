@@ -218,8 +218,8 @@ void TUiStressTest::cleanup() {
     form_.reset();
 }
 
-// The offscreen platform does not give the activation back when a modal window closes, as a
-// desktop does; without it no control would have the focus.
+// Keeps the window active, so that the keys reach its controls: on the offscreen platform a
+// closing modal window may leave no window active, where a desktop would reactivate its owner.
 void TUiStressTest::KeepActive() {
     if (QApplication::activeWindow() != form_.get()) {
         form_->activateWindow();
@@ -330,9 +330,8 @@ void TUiStressTest::RandomStep() {
         TRadioGroup* group = Uniform(random_, 0, 1) ? form_->RadioGroup1 : form_->RadioGroup2;
         const int item = Uniform(random_, 0, group->ItemCount() - 1);
         recent_.push_back(QStringLiteral("click %1 item %2").arg(group->objectName()).arg(item));
-        // On the indicator or the start of the text: Qt takes clicks there only.
         QRadioButton* button = group->Item(item);
-        const QPoint where(Uniform(random_, 2, 30), button->height() / 2);
+        const QPoint where(Uniform(random_, 1, button->width() - 2), button->height() / 2);
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, where);
     } else if (kind < 95) {
         UseSizeList();
