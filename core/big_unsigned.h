@@ -1,0 +1,52 @@
+// A small arbitrary-precision unsigned integer: just enough to convert exactly between decimal
+// text and the extended format (products, powers of five, shifts, comparisons and a division
+// whose quotient fits into 64 bits).
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace vetrolan {
+
+class BigUnsigned {
+  public:
+    BigUnsigned() = default;
+    explicit BigUnsigned(std::uint64_t value);
+
+    // The value of a string of the ASCII digits "0" to "9".
+    static BigUnsigned FromDecimalDigits(std::string_view digits);
+
+    bool IsZero() const { return limbs_.empty(); }
+    // The number of bits without leading zeros; 0 for zero.
+    std::size_t BitLength() const;
+
+    // 5^exponent; powers of five up to the range of the extended format come from a table
+    // built on first use.
+    static BigUnsigned PowerOfFive(std::size_t exponent);
+
+    void MultiplyByPowerOfFive(std::size_t exponent);
+    void ShiftLeft(std::size_t bits);
+
+    friend BigUnsigned operator*(const BigUnsigned& a, const BigUnsigned& b);
+    friend std::strong_ordering operator<=>(const BigUnsigned& a, const BigUnsigned& b);
+    friend bool operator==(const BigUnsigned& a, const BigUnsigned& b) = default;
+
+  private:
+    friend std::uint64_t DivideWithSmallQuotient(BigUnsigned& dividend, const BigUnsigned& divisor);
+
+    void MultiplyAdd(std::uint32_t factor, std::uint32_t addend);
+    void MultiplyBySmallPowerOfFive(std::size_t exponent);
+    static const std::vector<BigUnsigned>& PowerOfFiveTable();
+    void Trim();
+
+    std::vector<std::uint32_t> limbs_;  // least significant first, no leading zero limbs
+};
+
+// Divides dividend by divisor: returns the quotient and leaves the remainder in dividend.
+// Requires a non-zero divisor and a quotient below 2^64 (dividend < divisor * 2^64).
+std::uint64_t DivideWithSmallQuotient(BigUnsigned& dividend, const BigUnsigned& divisor);
+
+}  // namespace vetrolan
