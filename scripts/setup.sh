@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
     fonts-liberation2 fonts-dejavu-core
-    xvfb xauth openbox imagemagick x11-utils xdotool time
+    libx11-dev xvfb xauth openbox imagemagick x11-utils xdotool time
 )
 
 missing=()
