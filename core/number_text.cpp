@@ -29,40 +29,24 @@ constexpr int kDenormalQuantumExponent =
 
 constexpr std::size_t kMaxUint64Digits = 19;  // every 19-digit number fits into 64 bits
 
-constexpr std::array<std::uint64_t, kMaxUint64Digits + 1> PowersOfTen() {
-    std::array<std::uint64_t, kMaxUint64Digits + 1> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& entry : powers) {
+// base^0 to base^(Count - 1), each exact in T.
+template <typename T, std::size_t Count>
+constexpr std::array<T, Count> Powers(T base) {
+    std::array<T, Count> powers{};
+    T power = 1;
+    for (T& entry : powers) {
         entry = power;
-        power *= 10;
+        power *= base;
     }
     return powers;
 }
-constexpr auto kPowersOfTen = PowersOfTen();
+
+constexpr auto kPowersOfTen = Powers<std::uint64_t, kMaxUint64Digits + 1>(10);
 
 constexpr int kMaxExactPowerOfTen = 27;  // 10^27 = 5^27 * 2^27 with 5^27 < 2^64
 
-constexpr std::array<std::uint64_t, kMaxExactPowerOfTen + 1> PowersOfFive() {
-    std::array<std::uint64_t, kMaxExactPowerOfTen + 1> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& entry : powers) {
-        entry = power;
-        power *= 5;
-    }
-    return powers;
-}
-constexpr auto kPowersOfFive = PowersOfFive();
-
-constexpr std::array<Extended, kMaxExactPowerOfTen + 1> ExtendedPowersOfTen() {
-    std::array<Extended, kMaxExactPowerOfTen + 1> powers{};
-    Extended power = 1;
-    for (Extended& entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}
-constexpr auto kExtendedPowersOfTen = ExtendedPowersOfTen();
+constexpr auto kPowersOfFive = Powers<std::uint64_t, kMaxExactPowerOfTen + 1>(5);
+constexpr auto kExtendedPowersOfTen = Powers<Extended, kMaxExactPowerOfTen + 1>(10);
 
 // Where a discarded remainder lies relative to half a unit of the quotient.
 enum class TRemainder { rmBelowHalf, rmHalf, rmAboveHalf };
