@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -38,17 +37,8 @@ std::string Repeated(char c, std::size_t count) {
     return std::string(count, c);
 }
 
-// Concatenation without operator+ on temporaries, which trips a false -Wrestrict in g++ 12.
-std::string Join(std::initializer_list<std::string_view> parts) {
-    std::string joined;
-    for (std::string_view part : parts) {
-        joined.append(part);
-    }
-    return joined;
-}
-
 std::string NotANumberMessage(std::string_view text) {
-    return Join({"'", text, "' is not a valid floating point value"});
+    return std::string("'").append(text).append("' is not a valid floating point value");
 }
 
 void ExpectNotANumber(const std::string& text) {
@@ -117,7 +107,7 @@ std::string ExactText(std::string_view integer, int exponent2) {
         const std::size_t integerLength = digits.size() - fractionLength;
         return digits.substr(0, integerLength) + "#" + digits.substr(integerLength);
     }
-    return Join({"0#", Repeated('0', fractionLength - digits.size()), digits});
+    return std::string("0#") + Repeated('0', fractionLength - digits.size()) + digits;
 }
 
 // Sets the separator for the test and restores "." afterwards.
@@ -289,8 +279,8 @@ TEST_P(NumberTextTest, AcceptsTheGrammar) {
         {"-1E-4999", -0.0L},
         {"00000000000000000000000000001", 1},
         {"1#E2", 100},
-        {Join({"#", Repeated('0', 4998), "1E4999"}), 1},
-        {Join({"12", Repeated('0', 3000), "E-3000"}), 12},
+        {std::string("#") + Repeated('0', 4998) + "1E4999", 1},
+        {std::string("12") + Repeated('0', 3000) + "E-3000", 12},
     };
     for (const TParseCase& entry : cases) {
         const std::string text = Text(entry.pattern);
@@ -361,12 +351,13 @@ TEST_P(NumberTextTest, RejectsEverythingElse) {
 
 TEST_P(NumberTextTest, ExponentDigitsAreReadWhileBelowFiveHundred) {
     // 4999 is read whole; the mantissa's fraction brings it back into range.
-    ExpectSameValue(ParseNumber(Text(Join({"#", Repeated('0', 4998), "5E4999"}))), 5, "E4999");
+    ExpectSameValue(ParseNumber(Text(std::string("#") + Repeated('0', 4998) + "5E4999")), 5,
+                    "E4999");
     ExpectSameValue(ParseNumber(Text("1E500")), 0xF.9B2FF649B8695D7p1657L, "1E500");
     ExpectSameValue(ParseNumber(Text("1E-500")), 0x8.33ADA2003DB9A8p-1664L, "1E-500");
     // 500 is reached, one digit more makes the text invalid whatever the mantissa or the sign.
-    ExpectNotANumber(Text(Join({"#", Repeated('0', 5000), "1E5000"})));
-    ExpectNotANumber(Text(Join({"1", Repeated('0', 5000), "E-5000"})));
+    ExpectNotANumber(Text(std::string("#") + Repeated('0', 5000) + "1E5000"));
+    ExpectNotANumber(Text(std::string("1") + Repeated('0', 5000) + "E-5000"));
 }
 
 TEST_P(NumberTextTest, InvalidTextIsQuotedWholeAndUntrimmed) {
@@ -420,9 +411,9 @@ TEST_P(NumberTextTest, RoundsExactlyToNearestWithTiesToEven) {
         {"1#0000000000000000001", 0x8.000000000000001p-3L},  // 2^-64 + a bit: up
         {kOnePlusHalfUlp, 1},                                // tie, to the even 1
         {kOnePlusHalfUlp + "0000000001", 0x8.000000000000001p-3L},
-        {Join({kOnePlusHalfUlp, Repeated('0', 20000), "1"}), 0x8.000000000000001p-3L},
-        {Join({kOnePlusHalfUlp, Repeated('0', 1000000)}), 1},
-        {Join({JustBelow(kOnePlusHalfUlp), Repeated('9', 20000)}), 1},
+        {kOnePlusHalfUlp + Repeated('0', 20000) + "1", 0x8.000000000000001p-3L},
+        {kOnePlusHalfUlp + Repeated('0', 1000000), 1},
+        {JustBelow(kOnePlusHalfUlp) + Repeated('9', 20000), 1},
         {ExactText("18446744073709551619", -64), 0x8.000000000000002p-3L},  // tie, up to even
         {"1E4932", 0xD.72CB2A95C7EF6CDp16380L},
         {"1E-4932", 0x9.8491F23CA4D5FCp-16387L},
@@ -449,7 +440,7 @@ TEST_P(NumberTextTest, UnderflowsGraduallyToDenormalsAndZero) {
         {"1#83E-4951", smallestDenormal},
         {"5E-4951", smallestDenormal},
         {"1E-4951", 0},
-        {Join({"#", Repeated('0', 1000000), "1E4999"}), 0},
+        {std::string("#") + Repeated('0', 1000000) + "1E4999", 0},
     };
     for (const TParseCase& entry : cases) {
         const std::string text = Text(entry.pattern);
@@ -476,7 +467,8 @@ TEST_P(NumberTextTest, LargestFiniteValueParsesAndBeyondItIsInvalid) {
                     "just below max + ulp/2");
     for (const std::string& pattern :
          {kOverflowHalfway, "-" + kOverflowHalfway, kOverflowHalfway + "#0001",
-          std::string("1#19E4932"), std::string("1E4933"), Join({"1", Repeated('0', 1000000)})}) {
+          std::string("1#19E4932"), std::string("1E4933"),
+          std::string("1") + Repeated('0', 1000000)}) {
         ExpectNotANumber(Text(pattern));
     }
 }

@@ -109,8 +109,10 @@ std::string Scientific(const std::string& digits, long exponent, std::string_vie
 
 std::string Fixed(const std::string& digits, long exponent, std::string_view separator) {
     if (exponent <= 0) {
-        return "0" + std::string(separator) +
-               std::string(static_cast<std::size_t>(-exponent), '0') + digits;
+        return std::string("0")
+            .append(separator)
+            .append(static_cast<std::size_t>(-exponent), '0')
+            .append(digits);
     }
     const auto whole = static_cast<std::size_t>(exponent);
     if (digits.size() <= whole) {

@@ -18,9 +18,11 @@ namespace {
 
 std::string Shown(const std::string& text) {
     constexpr std::size_t limit = 160;
-    return text.size() <= limit ? "\"" + text + "\""
-                                : "\"" + text.substr(0, limit) + "...\" (" +
-                                      std::to_string(text.size()) + " characters)";
+    std::string shown = std::string(1, '"').append(text, 0, limit);
+    if (text.size() <= limit) {
+        return shown.append(1, '"');
+    }
+    return shown.append("...\" (").append(std::to_string(text.size())).append(" characters)");
 }
 
 class TParseReferenceTest : public TReferenceTest, public testing::WithParamInterface<const char*> {
