@@ -2,11 +2,16 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <memory>
+
 #include "application.h"
+#include "display_check.h"
 #include "form1.h"
 
 int main(int argc, char* argv[]) {
+    auto displayCheck = std::make_unique<vetrolan::TDisplayCheck>();
     QApplication application(argc, argv);
+    displayCheck.reset();
     vetrolan::InitialiseApplication();
     vetrolan::TForm1 Form1;
     Form1.show();

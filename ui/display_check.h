@@ -1,0 +1,19 @@
+// Start-up where no display can be opened: one clear line and exit status 1, instead of Qt's
+// abort with advice about reinstalling.
+#pragma once
+
+namespace vetrolan {
+
+// Guards the construction of the Qt application: while it lives, the platform plugin's start-up
+// messages are held back; if the plugin cannot start, the program prints one line that names the
+// display variable it looked at and exits with status 1. On success the held messages are
+// passed on unchanged.
+class TDisplayCheck {
+  public:
+    TDisplayCheck();
+    ~TDisplayCheck();
+    TDisplayCheck(const TDisplayCheck&) = delete;
+    TDisplayCheck& operator=(const TDisplayCheck&) = delete;
+};
+
+}  // namespace vetrolan
