@@ -70,15 +70,16 @@ int TRadioGroup::ItemIndex() const {
 }
 
 void TRadioGroup::SetItemIndex(int index) {
-    if (index == ItemIndex()) {
-        return;
+    QRadioButton* item = Item(index);
+    QRadioButton* checked = Item(ItemIndex());
+    if (item == checked) {
+        return;  // already selected, or none wanted and none selected
     }
-    if (QRadioButton* item = Item(index)) {
+    if (item != nullptr) {
         item->setChecked(true);  // the exclusive group unchecks the previous item
         return;
     }
-    // No item: an exclusive button cannot be unchecked directly.
-    QRadioButton* checked = Item(ItemIndex());
+    // An index outside the items selects none; an exclusive button cannot be unchecked directly.
     checked->setAutoExclusive(false);
     checked->setChecked(false);
     checked->setAutoExclusive(true);

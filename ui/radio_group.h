@@ -23,7 +23,7 @@ class TRadioGroup : public QGroupBox {
     int ItemCount() const { return static_cast<int>(items_.size()); }
     QRadioButton* Item(int index) const;
 
-    // The selected item, or -1 when none is.
+    // The selected item, or -1 when none is; an index outside the items selects none.
     int ItemIndex() const;
     void SetItemIndex(int index);
 
