@@ -1,16 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Vetrolan need.
+# Installs the Debian packages that Vetrolan needs:
+#
+#   bash scripts/setup.sh          what building and running the program needs
+#   bash scripts/setup.sh test     that, and what the tests, fuzzers, benchmarks and screenshots need
+#
 # Idempotent: packages already present are not touched, and apt is not called at all when
 # nothing is missing.
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
+run_packages=(
+    cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
     fonts-liberation2 fonts-dejavu-core
+)
+test_packages=(
+    clang libclang-rt-14-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
     libx11-dev xvfb xauth openbox imagemagick x11-utils xdotool time
 )
+
+case "${1:-run}" in
+    run) packages=("${run_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    *)
+        echo "usage: bash scripts/setup.sh [run|test]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" test
 
 # Qt wants a private runtime directory; tests run without a display.
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -20,16 +20,19 @@ build_and_test() {
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-echo "== Normal build =="
-build_and_test "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The configuration users build (Release, g++), with warnings as errors for the project's code.
+echo "== Normal build (Release, g++) =="
+CC=gcc CXX=g++ build_and_test "$root/build" -DCMAKE_BUILD_TYPE=Release -DVETROLAN_WERROR=ON \
+    -DVETROLAN_BUILD_TESTS=ON
 
 echo "== Sanitizer build (address, undefined) =="
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp}
-build_and_test "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVETROLAN_SANITIZE=ON
+CC=clang CXX=clang++ build_and_test "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVETROLAN_SANITIZE=ON \
+    -DVETROLAN_WERROR=ON -DVETROLAN_BUILD_TESTS=ON
 
 if [[ -f "$root/fuzz/run.sh" ]]; then
-    echo "== Fuzzers (bounded run) =="
-    bash "$root/fuzz/run.sh" "$root/build-fuzz"
+    echo "== Fuzzers (fixed seeds on the committed corpus) =="
+    bash "$root/fuzz/run.sh" gate "$root/build-fuzz"
 fi
