@@ -1,5 +1,6 @@
-// FormatNumber on every 80-bit pattern that the arithmetic can produce: the text reads back
-// to a value that formats to the same text, and lies within the 15-digit rounding.
+// FormatNumber on every 80-bit pattern that the arithmetic can produce: the text has at most
+// 15 significant digits, lies exactly within the two rounding steps of the value, and reads
+// back to a value that formats to the same text.
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "exact_rounding.h"
 #include "fuzz_check.h"
 #include "number_text.h"
 
@@ -16,8 +18,6 @@ using vetrolan::fuzz::Require;
 namespace {
 
 constexpr std::size_t PatternBytes = 10;
-// Half a unit in the 15th digit, relative, with room for the two rounding steps.
-constexpr Extended RoundingBound = 5.0001e-15L;
 
 // Finite numbers only, with the integer bit as the arithmetic sets it: no infinities, NaNs,
 // unnormals or pseudo-denormals.
@@ -48,14 +48,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < PatternBytes + 1) {
         return 0;
     }
-    SetDecimalSeparator(fuzz::SeparatorFor(data[PatternBytes]));
+    const char* const separator = fuzz::SeparatorFor(data[PatternBytes]);
+    SetDecimalSeparator(separator);
     const Extended value = PatternThatCanArise(data);
     const std::string text = FormatNumber(value);
     Require((text == "0") == BelowNormalRange(value),
             "\"0\" exactly below the normal range: " + text);
+    if (!BelowNormalRange(value)) {
+        fuzz::TWrittenDecimal decimal;
+        Require(fuzz::ReadWritten(text, separator, decimal), "the text is a decimal: " + text);
+        Require(decimal.negative == std::signbit(value), "the text has the sign: " + text);
+        Require(fuzz::SignificantDigits(decimal.digits) <= 15, "at most 15 digits: " + text);
+        Require(fuzz::WithinTwoRoundings(decimal, value),
+                "the text is the value to 15 digits: " + text);
+    }
     const Extended back = ParseNumber(text);
-    Require(BelowNormalRange(value) || std::fabs(back - value) <= std::fabs(value) * RoundingBound,
-            "the text is the value to 15 digits: " + text);
     const std::string again = FormatNumber(back);
     // A text just above the lower edge of the normal range can read back as a denormal, which
     // is written "0".

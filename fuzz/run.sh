@@ -1,19 +1,41 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer) and
-# runs each for a bounded time on a temporary copy of its seed corpus, so that nothing is
-# written into the repository. Exits non-zero on a finding; the input that shows it is kept in
+# runs each on a temporary copy of its committed seed corpus, so that nothing is written into
+# the repository. Exits non-zero on a finding; the input that shows it is kept in
 # <build dir>/fuzz-findings.
 #
-#   bash fuzz/run.sh [build dir]          (default: build-fuzz)
-#   VETROLAN_FUZZ_SECONDS=60 bash fuzz/run.sh
+#   bash fuzz/run.sh gate [build dir]      the test command's run: fixed seeds, a fixed number of
+#                                          inputs per target, so one commit always gives one result
+#   bash fuzz/run.sh explore [build dir]   a search for new findings: a random seed (printed),
+#                                          VETROLAN_FUZZ_SECONDS per target (default 600)
+#
+# VETROLAN_FUZZ_SEED replays an exploration; VETROLAN_FUZZ_RUNS changes the gate's inputs per
+# target. A finding goes into fuzz/corpus/<target>/ together with its fix, so that the gate runs it
+# from then on. The default build dir is build-fuzz.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(realpath -m "${1:-$root/build-fuzz}")
-seconds=${VETROLAN_FUZZ_SECONDS:-20}
+mode=${1:-gate}
+build=$(realpath -m "${2:-$root/build-fuzz}")
 targets=(fuzz_parse_number fuzz_format_number fuzz_panel)
 
+case "$mode" in
+    gate)
+        seed=${VETROLAN_FUZZ_SEED:-20261222}
+        limit=(-runs="${VETROLAN_FUZZ_RUNS:-200000}")
+        ;;
+    explore)
+        seed=${VETROLAN_FUZZ_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
+        limit=(-max_total_time="${VETROLAN_FUZZ_SECONDS:-600}")
+        ;;
+    *)
+        echo "usage: bash fuzz/run.sh gate|explore [build dir]" >&2
+        exit 2
+        ;;
+esac
+
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVETROLAN_BUILD_FUZZERS=ON -DVETROLAN_BUILD_UI=OFF -DVETROLAN_BUILD_TESTS=OFF >/dev/null
+    -DVETROLAN_BUILD_FUZZERS=ON -DVETROLAN_BUILD_UI=OFF -DVETROLAN_BUILD_TESTS=OFF \
+    -DVETROLAN_WERROR=ON >/dev/null
 cmake --build "$build" --target "${targets[@]}"
 
 work=$(mktemp -d)
@@ -23,18 +45,34 @@ mkdir -p "$findings"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
+# libFuzzer indexes its table of recent comparisons by code address, so address space layout
+# randomisation would change the mutations from run to run: the gate runs with it turned off.
+fixed_layout=()
+if [[ $mode == gate ]]; then
+    if setarch "$(uname -m)" -R true 2>/dev/null; then
+        fixed_layout=(setarch "$(uname -m)" -R)
+    else
+        echo "note: setarch -R is not permitted here; the mutations may vary between runs" >&2
+    fi
+fi
+
+echo "fuzz $mode: seed $seed, ${limit[*]} per target (replay with VETROLAN_FUZZ_SEED=$seed)"
 status=0
 for target in "${targets[@]}"; do
-    echo "== $target: ${seconds} s =="
+    echo "== $target =="
     cp -r "$root/fuzz/corpus/$target" "$work/$target"
-    if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="$findings/$target-" -print_final_stats=1 "$work/$target" \
-        >"$work/$target.log" 2>&1; then
+    # One process, no periodic corpus reload: what runs depends on the seed and corpus alone.
+    if ! "${fixed_layout[@]}" "$build/fuzz/$target" -seed="$seed" "${limit[@]}" -reload=0 -timeout=10 \
+        -rss_limit_mb=2048 -artifact_prefix="$findings/$target-" -print_final_stats=1 \
+        "$work/$target" >"$work/$target.log" 2>&1; then
         tail -n 40 "$work/$target.log"
-        echo "FINDING in $target; inputs kept in $findings" >&2
+        echo "FINDING in $target (seed $seed); inputs kept in $findings" >&2
         status=1
     else
-        grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)' "$work/$target.log" || true
+        grep -E '^(stat::number_of_executed_units|stat::new_units_added|stat::peak_rss_mb)' \
+            "$work/$target.log" || true
+        # The inputs the run added, by content: equal across runs of one commit.
+        echo "corpus digest: $(ls "$work/$target" | sort | sha256sum | cut -c1-16)"
     fi
 done
 exit $status
