@@ -5,10 +5,14 @@
 #include <memory>
 
 #include "application.h"
+#include "command_line.h"
 #include "display_check.h"
 #include "form1.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto exitCode = vetrolan::HandleCommandLine(argc, argv)) {
+        return *exitCode;
+    }
     auto displayCheck = std::make_unique<vetrolan::TDisplayCheck>();
     QApplication application(argc, argv);
     displayCheck.reset();
