@@ -34,7 +34,6 @@ constexpr auto QtOptions = std::to_array<TQtOption>({
     {"-widgetcount", false},
     {"-nograb", false},
     {"-dograb", false},
-    {"-sync", false},
 });
 
 // The options that Qt also takes as "-name=value".

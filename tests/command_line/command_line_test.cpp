@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line: how it is read, which language its messages take, and what the built
+// program prints and returns for it when no display is there at all.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QtTest>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+
+using namespace vetrolan;
+
+Q_DECLARE_METATYPE(TCommandLineAction)
+
+namespace {
+
+TCommandLineReading Read(const QStringList& arguments) {
+    std::vector<std::string> texts;
+    for (const QString& argument : arguments) {
+        texts.push_back(argument.toStdString());
+    }
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    return ReadCommandLine(views);
+}
+
+// Null for a variable that is not set.
+const char* Value(const QByteArray& text) {
+    return text == "-" ? nullptr : text.constData();
+}
+
+// The environment of a start from a text console: no display of any kind, no platform chosen.
+QProcessEnvironment WithoutDisplay(const QString& lang) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL",
+                             "LC_MESSAGES", "LANGUAGE", "LANG"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("LANG"), lang);
+    return environment;
+}
+
+struct TRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+TRun RunProgram(const QStringList& arguments, const QString& lang) {
+    QProcess program;
+    program.setProcessEnvironment(WithoutDisplay(lang));
+    program.start(QStringLiteral(VETROLAN_PROGRAM), arguments);
+    if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit) {
+        program.kill();
+        program.waitForFinished();
+        return {};
+    }
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+}  // namespace
+
+class TCommandLineTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void ReadsArguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<TCommandLineAction>("action");
+        QTest::addColumn<QString>("argument");
+        using A = TCommandLineAction;
+        const auto row = [](const char* name, QStringList arguments, A action, QString argument) {
+            QTest::newRow(name) << arguments << action << argument;
+        };
+        row("nothing", {}, A::caStart, {});
+        row("help", {"--help"}, A::caHelp, "--help");
+        row("short help", {"-h"}, A::caHelp, "-h");
+        row("version", {"--version"}, A::caVersion, "--version");
+        row("short version", {"-v"}, A::caVersion, "-v");
+        row("Qt options only", {"-platform", "offscreen", "-reverse", "-style", "fusion"},
+            A::caStart, {});
+        row("Qt options with two dashes", {"--platform", "offscreen", "--widgetcount"}, A::caStart,
+            {});
+        row("attached style", {"-style=fusion", "--stylesheet=a.qss"}, A::caStart, {});
+        row("value that looks like an option", {"-qwindowtitle", "--help"}, A::caStart, {});
+        row("version after Qt options", {"-display", ":1", "-name", "x", "-v"}, A::caVersion, "-v");
+        row("first of help and version", {"--version", "--help"}, A::caVersion, "--version");
+        row("help before an unknown option", {"--help", "--bogus"}, A::caHelp, "--help");
+        row("unknown option before help", {"--bogus", "--help"}, A::caUnknownOption, "--bogus");
+        row("unknown short option", {"-x"}, A::caUnknownOption, "-x");
+        row("own option with a value", {"--help=all"}, A::caUnknownOption, "--help=all");
+        row("value attached where Qt takes none", {"-platform=offscreen"}, A::caUnknownOption,
+            "-platform=offscreen");
+        row("name that only starts like Qt's", {"-styles"}, A::caUnknownOption, "-styles");
+        row("three dashes", {"---style", "fusion"}, A::caUnknownOption, "---style");
+        row("Qt option without its value", {"-reverse", "-style"}, A::caMissingValue, "-style");
+        row("a file name", {"plan.txt"}, A::caUnexpectedArgument, "plan.txt");
+        row("a lone dash", {"-"}, A::caUnexpectedArgument, "-");
+        row("end of options alone", {"--"}, A::caStart, {});
+        row("word after the end of options", {"--", "--help"}, A::caUnexpectedArgument, "--help");
+    }
+
+    void ReadsArguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(TCommandLineAction, action);
+        QFETCH(QString, argument);
+        const TCommandLineReading reading = Read(arguments);
+        QCOMPARE(reading.action, action);
+        QCOMPARE(QString::fromStdString(reading.argument), argument);
+    }
+
+    void TakesEveryQtOptionWithOneOrTwoDashes() {
+        for (const TQtOption& option : QtStandardOptions()) {
+            const QString name = QString::fromLatin1(option.name.data(), option.name.size());
+            for (const QString& spelling : {name, QLatin1Char('-') + name}) {
+                QStringList arguments{spelling};
+                if (option.takesValue) {
+                    arguments << QStringLiteral("value");
+                }
+                QCOMPARE(Read(arguments).action, TCommandLineAction::caStart);
+                if (option.takesValue) {
+                    QCOMPARE(Read({spelling}).action, TCommandLineAction::caMissingValue);
+                }
+            }
+        }
+    }
+
+    void ChoosesLanguage_data() {
+        QTest::addColumn<QByteArray>("lcAll");
+        QTest::addColumn<QByteArray>("lcMessages");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<bool>("czech");
+        const auto row = [](const char* name, QByteArray lcAll, QByteArray lcMessages,
+                            QByteArray lang, QByteArray language, bool czech) {
+            QTest::newRow(name) << lcAll << lcMessages << lang << language << czech;
+        };
+        row("nothing set", "-", "-", "-", "-", false);
+        row("Czech LANG", "-", "-", "cs_CZ.UTF-8", "-", true);
+        row("bare language", "-", "-", "cs", "-", true);
+        row("Czech with a modifier", "-", "-", "cs_CZ@euro", "-", true);
+        row("English LANG", "-", "-", "en_GB.UTF-8", "-", false);
+        row("German LANG", "-", "-", "de_DE.UTF-8", "-", false);
+        row("LC_MESSAGES over LANG", "-", "en_US.UTF-8", "cs_CZ.UTF-8", "-", false);
+        row("LC_MESSAGES Czech", "-", "cs_CZ.UTF-8", "en_US.UTF-8", "-", true);
+        row("LC_ALL over both", "cs_CZ.UTF-8", "en_US.UTF-8", "en_US.UTF-8", "-", true);
+        row("empty LC_ALL counts as unset", "", "-", "cs_CZ.UTF-8", "-", true);
+        row("C locale ignores LANGUAGE", "C", "-", "-", "cs", false);
+        row("C.UTF-8 ignores LANGUAGE", "-", "-", "C.UTF-8", "cs", false);
+        row("POSIX", "POSIX", "-", "cs_CZ.UTF-8", "-", false);
+        row("LANGUAGE over LANG", "-", "-", "en_US.UTF-8", "cs:en", true);
+        row("LANGUAGE English first", "-", "-", "cs_CZ.UTF-8", "en:cs", false);
+        row("LANGUAGE skips other languages", "-", "-", "en_US.UTF-8", "sk:cs_CZ", true);
+        row("LANGUAGE without Czech", "-", "-", "cs_CZ.UTF-8", "de:fr", false);
+        row("empty LANGUAGE counts as unset", "-", "-", "cs_CZ.UTF-8", "", true);
+        row("Czech-like name", "-", "-", "csb_PL.UTF-8", "-", false);
+    }
+
+    void ChoosesLanguage() {
+        QFETCH(QByteArray, lcAll);
+        QFETCH(QByteArray, lcMessages);
+        QFETCH(QByteArray, lang);
+        QFETCH(QByteArray, language);
+        QFETCH(bool, czech);
+        QCOMPARE(MessagesInCzech(Value(lcAll), Value(lcMessages), Value(lang), Value(language)),
+                 czech);
+    }
+
+    // The built program, started with no display, no platform and the given locale.
+    void ProgramAnswersWithoutDisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString version = QStringLiteral("Vetrolan " VETROLAN_VERSION "\n");
+        const QString help = QString::fromStdString(HelpText(false));
+        const QString pomoc = QString::fromStdString(HelpText(true));
+        const auto row = [](const char* name, QStringList arguments, const char* lang, int exitCode,
+                            QString out, QString err) {
+            QTest::newRow(name) << arguments << QString::fromLatin1(lang) << exitCode << out << err;
+        };
+        row("version", {"--version"}, "C.UTF-8", 0, version, {});
+        row("version on a Czech locale", {"-v"}, "cs_CZ.UTF-8", 0, version, {});
+        row("help in English", {"--help"}, "en_US.UTF-8", 0, help, {});
+        row("help in C", {"-h"}, "C.UTF-8", 0, help, {});
+        row("help in Czech", {"--help"}, "cs_CZ.UTF-8", 0, pomoc, {});
+        row("help after Qt options", {"-platform", "xcb", "-style", "fusion", "--help"}, "C.UTF-8",
+            0, help, {});
+        row("unknown option", {"--bogus"}, "C.UTF-8", 2, {},
+            "vetrolan: unknown option '--bogus'; try --help\n");
+        row("unknown option in Czech", {"--bogus"}, "cs_CZ.UTF-8", 2, {},
+            "vetrolan: neznámá volba „--bogus“, nápovědu vypíše --help\n");
+        row("missing value", {"-platform"}, "C.UTF-8", 2, {},
+            "vetrolan: option '-platform' needs a value; try --help\n");
+        row("a file name", {"plan.txt"}, "C.UTF-8", 2, {},
+            "vetrolan: unexpected argument 'plan.txt'; try --help\n");
+    }
+
+    void ProgramAnswersWithoutDisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, lang);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const TRun run = RunProgram(arguments, lang);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.err, err);
+    }
+
+    // The help names the options and differs between the languages, so that a swapped or
+    // untranslated text shows.
+    void HelpTextsNameTheOptions() {
+        for (const bool czech : {false, true}) {
+            const QString help = QString::fromStdString(HelpText(czech));
+            for (const char* option : {"--help", "--version", "-platform"}) {
+                QVERIFY2(help.contains(QLatin1String(option)), option);
+            }
+        }
+        QVERIFY(HelpText(true).starts_with("Použití: vetrolan"));
+        QVERIFY(HelpText(false).starts_with("Usage: vetrolan"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TCommandLineTest)
+#include "command_line_test.moc"
