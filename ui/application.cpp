@@ -11,7 +11,7 @@ namespace vetrolan {
 void InitialiseApplication() {
     QCoreApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     QCoreApplication::setApplicationVersion(QStringLiteral(VETROLAN_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("cz.vetrolan.Vetrolan"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.vetrolan.vetrolan"));
     QGuiApplication::setWindowIcon(ApplicationIcon());
     RegisterFontSubstitutes();
 }

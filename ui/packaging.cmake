@@ -2,7 +2,7 @@
 # Debian package that CPack builds from the same install rules.
 include(GNUInstallDirs)
 
-set(VETROLAN_APP_ID cz.vetrolan.Vetrolan)
+set(VETROLAN_APP_ID cz.vetrolan.vetrolan)
 
 install(TARGETS vetrolan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(UNIX AND NOT APPLE)
