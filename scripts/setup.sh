@@ -17,6 +17,7 @@ test_packages=(
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
     libx11-dev xvfb xauth openbox imagemagick x11-utils xdotool time
+    librsvg2-bin dpkg-dev lintian appstream desktop-file-utils
 )
 
 case "${1:-run}" in

@@ -1,28 +1,101 @@
-# Installation of the program with its desktop entry, icon and AppStream metainfo, and the
-# Debian package that CPack builds from the same install rules.
+# Installation of the program with its manual page, desktop entry, icons, AppStream metainfo,
+# copyright and changelog, and the Debian package that CPack builds from the same install rules.
 include(GNUInstallDirs)
 
+# The component id of the desktop entry, the metainfo and the icons; it stays as it is.
 set(VETROLAN_APP_ID cz.vetrolan.vetrolan)
+set(VETROLAN_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
+set(VETROLAN_ICON_SIZES 16 32 48 64 128 256)
+
+# Hardening: relocations read-only and every symbol bound at start.
+target_link_options(vetrolan PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
+set_target_properties(vetrolan PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
 install(TARGETS vetrolan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
 if(UNIX AND NOT APPLE)
+    # A stripped install (cpack, cmake --install --strip) also drops the compiler's notes.
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                    --remove-section=.note
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vetrolan\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+
+    find_program(VETROLAN_RSVG_CONVERT rsvg-convert)
+    find_program(VETROLAN_GZIP gzip)
+    if(NOT VETROLAN_RSVG_CONVERT OR NOT VETROLAN_GZIP)
+        message(FATAL_ERROR "Installing needs rsvg-convert and gzip (Debian packages "
+                            "librsvg2-bin and gzip; scripts/setup.sh installs them)")
+    endif()
+
+    # The PNG icons, each rendered from the one scalable drawing.
+    set(icon_svg ${VETROLAN_RESOURCE_DIR}/vetrolan.svg)
+    set(icon_pngs)
+    foreach(size IN LISTS VETROLAN_ICON_SIZES)
+        set(icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size})
+        set(png ${icon_dir}/${VETROLAN_APP_ID}.png)
+        add_custom_command(OUTPUT ${png}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
+            COMMAND ${VETROLAN_RSVG_CONVERT} --width=${size} --height=${size} --output=${png}
+                    ${icon_svg}
+            DEPENDS ${icon_svg}
+            COMMENT "Rendering the ${size} px icon"
+            VERBATIM)
+        list(APPEND icon_pngs ${png})
+        install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+    install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+            RENAME ${VETROLAN_APP_ID}.svg)
+
+    # The manual page and the changelog, compressed as Debian keeps them: most strongly and
+    # without a time stamp or name in the header, so that the package is reproducible.
+    set(man_page ${CMAKE_CURRENT_BINARY_DIR}/vetrolan.1.gz)
+    set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+    add_custom_command(OUTPUT ${man_page}
+        COMMAND ${VETROLAN_GZIP} -9nc ${PROJECT_SOURCE_DIR}/doc/vetrolan.1 > ${man_page}
+        DEPENDS ${PROJECT_SOURCE_DIR}/doc/vetrolan.1
+        COMMENT "Compressing the manual page")
+    add_custom_command(OUTPUT ${changelog}
+        COMMAND ${VETROLAN_GZIP} -9nc ${VETROLAN_PACKAGING_DIR}/changelog > ${changelog}
+        DEPENDS ${VETROLAN_PACKAGING_DIR}/changelog
+        COMMENT "Compressing the changelog")
+    add_custom_target(vetrolan_install_files ALL DEPENDS ${icon_pngs} ${man_page} ${changelog})
+
+    install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${VETROLAN_RESOURCE_DIR}/${VETROLAN_APP_ID}.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${VETROLAN_RESOURCE_DIR}/${VETROLAN_APP_ID}.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-    install(FILES ${VETROLAN_RESOURCE_DIR}/vetrolan.xpm
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
-            RENAME ${VETROLAN_APP_ID}.xpm)
+    # Debian keeps these under the package's name, not the project's.
+    install(FILES ${VETROLAN_PACKAGING_DIR}/copyright ${changelog}
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vetrolan)
 endif()
 
 set(CPACK_PACKAGE_NAME vetrolan)
 set(CPACK_PACKAGE_VENDOR "Vetrolan")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Aerodux: air duct sizing calculator (Czech interface)")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "air duct sizing calculator with a Czech interface")
+# The extended description, in lines that Debian's tools show as they stand.
+set(CPACK_PACKAGE_DESCRIPTION "\
+Aerodux is a desktop calculator with which ventilation and air-conditioning
+engineers size air ducts. The engineer picks a set of quantities and the
+shape of the duct (round, rectangular from a list of sizes, or a given
+area), types the known values and lets it compute the missing one: the heat
+load, the temperature difference, the volume flow, the air velocity, or the
+cross-section area together with the round diameter or the second side of a
+rectangular duct.
+
+All arithmetic runs in the 80-bit extended floating-point format and every
+result is written with 15 significant digits, so the figures are
+reproducible to the last digit. The user interface is Czech.")
 set(CPACK_PACKAGE_CONTACT "Vetrolan maintainers <maintainers@vetrolan.invalid>")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 # Liberation Sans stands in for the layout's face; DejaVu Sans is its fallback.
