@@ -2,8 +2,9 @@
 # copyright and changelog, and the Debian package that CPack builds from the same install rules.
 include(GNUInstallDirs)
 
-# The component id of the desktop entry, the metainfo and the icons; it stays as it is.
-set(VETROLAN_APP_ID cz.vetrolan.vetrolan)
+# The component id of the desktop entry, the metainfo and the icons; it stays as it is. The
+# tests read it too.
+set(VETROLAN_APP_ID cz.vetrolan.vetrolan CACHE INTERNAL "The component id")
 set(VETROLAN_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
 set(VETROLAN_ICON_SIZES 16 32 48 64 128 256)
 
