@@ -210,6 +210,18 @@ class TCommandLineTest : public QObject {
         QCOMPARE(run.err, err);
     }
 
+    // Qt's options pass the command line and reach the start-up, which then finds no display
+    // and ends with its own one line and exit status 1 rather than a command-line error.
+    void QtOptionsReachTheStartUp() {
+        const TRun run = RunProgram({"-platform", "xcb", "-display", ":99", "-style", "fusion",
+                                     "--reverse", "-qwindowtitle", "--help"},
+                                    QStringLiteral("C.UTF-8"));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(!run.err.contains(QLatin1String("try --help")), qPrintable(run.err));
+    }
+
     // The help names the options and differs between the languages, so that a swapped or
     // untranslated text shows.
     void HelpTextsNameTheOptions() {
