@@ -50,21 +50,28 @@ if(UNIX AND NOT APPLE)
     install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
             RENAME ${VETROLAN_APP_ID}.svg)
 
-    # The manual page and the changelog, compressed as Debian keeps them: most strongly and
-    # without a time stamp or name in the header, so that the package is reproducible.
-    set(man_page ${CMAKE_CURRENT_BINARY_DIR}/vetrolan.1.gz)
+    # The manual pages (English and Czech) and the changelog, compressed as Debian keeps them:
+    # most strongly and without a time stamp or name in the header, so that the package is
+    # reproducible.
+    function(vetrolan_compress source compressed)
+        get_filename_component(directory ${compressed} DIRECTORY)
+        add_custom_command(OUTPUT ${compressed}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${directory}
+            COMMAND ${VETROLAN_GZIP} -9nc ${source} > ${compressed}
+            DEPENDS ${source}
+            COMMENT "Compressing ${source}")
+    endfunction()
+    set(man_page ${CMAKE_CURRENT_BINARY_DIR}/man/vetrolan.1.gz)
+    set(man_page_cs ${CMAKE_CURRENT_BINARY_DIR}/man/cs/vetrolan.1.gz)
     set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
-    add_custom_command(OUTPUT ${man_page}
-        COMMAND ${VETROLAN_GZIP} -9nc ${PROJECT_SOURCE_DIR}/doc/vetrolan.1 > ${man_page}
-        DEPENDS ${PROJECT_SOURCE_DIR}/doc/vetrolan.1
-        COMMENT "Compressing the manual page")
-    add_custom_command(OUTPUT ${changelog}
-        COMMAND ${VETROLAN_GZIP} -9nc ${VETROLAN_PACKAGING_DIR}/changelog > ${changelog}
-        DEPENDS ${VETROLAN_PACKAGING_DIR}/changelog
-        COMMENT "Compressing the changelog")
-    add_custom_target(vetrolan_install_files ALL DEPENDS ${icon_pngs} ${man_page} ${changelog})
+    vetrolan_compress(${PROJECT_SOURCE_DIR}/doc/vetrolan.1 ${man_page})
+    vetrolan_compress(${PROJECT_SOURCE_DIR}/doc/vetrolan.cs.1 ${man_page_cs})
+    vetrolan_compress(${VETROLAN_PACKAGING_DIR}/changelog ${changelog})
+    add_custom_target(vetrolan_install_files ALL DEPENDS ${icon_pngs} ${man_page} ${man_page_cs}
+                      ${changelog})
 
     install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${man_page_cs} DESTINATION ${CMAKE_INSTALL_MANDIR}/cs/man1)
     install(FILES ${VETROLAN_RESOURCE_DIR}/${VETROLAN_APP_ID}.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${VETROLAN_RESOURCE_DIR}/${VETROLAN_APP_ID}.metainfo.xml

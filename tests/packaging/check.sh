@@ -52,6 +52,7 @@ check_contents() {
     local expected=(
         usr/bin/vetrolan
         usr/share/man/man1/vetrolan.1.gz
+        usr/share/man/cs/man1/vetrolan.1.gz
         usr/share/doc/vetrolan/copyright
         usr/share/doc/vetrolan/changelog.gz
         "usr/share/applications/$id.desktop"
