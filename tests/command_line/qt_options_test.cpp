@@ -59,7 +59,7 @@ void StopXvfb(const TXvfb& server) {
 }
 
 // The program's name, the platform and display, then every other listed option with a value
-// where it takes one.
+// where it takes one, and spellings with two dashes and attached values.
 std::vector<std::string> ArgumentsWithEveryOption(const std::string& display) {
     std::vector<std::string> arguments{"qt_options_test", "-platform", "xcb", "-display", display};
     for (const vetrolan::TQtOption& option : vetrolan::QtStandardOptions()) {
@@ -71,8 +71,10 @@ std::vector<std::string> ArgumentsWithEveryOption(const std::string& display) {
             arguments.emplace_back(option.name == "-style" ? "fusion" : "x");
         }
     }
-    arguments.emplace_back("-style=fusion");
-    arguments.emplace_back("--reverse");
+    for (const char* spelling :
+         {"-style=fusion", "--stylesheet=x", "-qmljsdebugger=x", "--reverse"}) {
+        arguments.emplace_back(spelling);
+    }
     return arguments;
 }
 
