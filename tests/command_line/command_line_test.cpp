@@ -210,15 +210,17 @@ class TCommandLineTest : public QObject {
         QCOMPARE(run.err, err);
     }
 
-    // Qt's options pass the command line and reach the start-up, which then finds no display
-    // and ends with its own one line and exit status 1 rather than a command-line error.
+    // Qt's options pass the command line and reach the start-up, which then cannot start the
+    // named platform and ends with its own one line and exit status 1 rather than a
+    // command-line error. (A platform that does not exist: any display number might be open on
+    // a shared machine.)
     void QtOptionsReachTheStartUp() {
-        const TRun run = RunProgram({"-platform", "xcb", "-display", ":99", "-style", "fusion",
-                                     "--reverse", "-qwindowtitle", "--help"},
+        const TRun run = RunProgram({"-platform", "nonexistent", "-style", "fusion", "--reverse",
+                                     "-qwindowtitle", "--help"},
                                     QStringLiteral("C.UTF-8"));
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QString());
-        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(run.err.count(QLatin1Char('\n')) == 1, qPrintable(run.err));
         QVERIFY2(!run.err.contains(QLatin1String("try --help")), qPrintable(run.err));
     }
 
