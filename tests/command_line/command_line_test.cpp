@@ -210,6 +210,22 @@ class TCommandLineTest : public QObject {
         QCOMPARE(run.err, err);
     }
 
+    // Help or version that cannot be written is a failure, not a success.
+    void UnwritableOutputFails() {
+        if (!QFile::exists(QStringLiteral("/dev/full"))) {
+            QSKIP("no /dev/full on this system");
+        }
+        for (const char* option : {"--help", "--version"}) {
+            QProcess program;
+            program.setProcessEnvironment(WithoutDisplay(QStringLiteral("C.UTF-8")));
+            program.setStandardOutputFile(QStringLiteral("/dev/full"));
+            program.start(QStringLiteral(VETROLAN_PROGRAM), {QLatin1String(option)});
+            QVERIFY(program.waitForFinished(30000));
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(program.exitCode() == 1, option);
+        }
+    }
+
     // Qt's options pass the command line and reach the start-up, which then cannot start the
     // named platform and ends with its own one line and exit status 1 rather than a
     // command-line error. (A platform that does not exist: any display number might be open on
