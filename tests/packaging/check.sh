@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of what the package carries, each with the tool a distribution uses for it:
 #   check.sh desktop FILE        desktop-file-validate
-#   check.sh metainfo FILE       appstreamcli validate --pedantic, no issue at all
+#   check.sh metainfo FILE       appstreamcli validate --pedantic, nothing reported at all
 #   check.sh deb BUILD_DIR       builds the .deb with CPack and checks its contents and
 #                                lintian down to pedantic tags, no tag at all
 # A missing tool skips the check (exit code 77) with a message naming its Debian package.
@@ -36,7 +36,7 @@ check_metainfo() {
         fail "appstreamcli: $report"
     echo "$report"
     # Success with pedantic hints reads "Validation was successful: pedantic: 1".
-    [[ "$report" == *"Validation was successful." ]] || fail "appstreamcli reports issues"
+    [[ "$report" == *"Validation was successful." ]] || fail "appstreamcli reports findings"
     echo "PASS: appstreamcli validate --pedantic $1"
 }
 
