@@ -23,15 +23,37 @@ struct THeldMessage {
 
 std::vector<THeldMessage> heldMessages;
 QtMessageHandler previousHandler = nullptr;
+QByteArray platformOption;  // the value of -platform, if given
+QByteArray displayOption;   // the value of -display, if given
+
+// The value of a Qt option given as "-name value" or "--name value".
+QByteArray OptionValue(int argc, char** argv, const char* name) {
+    const QByteArray single = QByteArray("-") + name;
+    for (int index = 1; index + 1 < argc; ++index) {
+        const QByteArray argument(argv[index]);
+        if (argument == single || argument == "-" + single) {
+            return QByteArray(argv[index + 1]);
+        }
+    }
+    return {};
+}
+
+QByteArray Platform() {
+    return platformOption.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : platformOption;
+}
 
 bool ConnectsToWayland() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray platform = Platform();
     return platform.startsWith("wayland") ||
            (platform.isEmpty() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"));
 }
 
 // The variable that the display was looked up in, and what it held.
 std::string NoDisplayLine() {
+    if (!displayOption.isEmpty()) {
+        return "vetrolan: no display could be opened: -display " + displayOption.toStdString() +
+               " cannot be reached\n";
+    }
     const char* variable = ConnectsToWayland() ? "WAYLAND_DISPLAY" : "DISPLAY";
     const QByteArray value = qgetenv(variable);
     std::string line = "vetrolan: no display could be opened: ";
@@ -46,7 +68,7 @@ std::string NoDisplayLine() {
 
 // Only the X11 and Wayland plugins look for a display; the default is one of them.
 bool NeedsDisplay() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray platform = Platform();
     return platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
 }
 
@@ -55,7 +77,7 @@ bool DisplayWasMissing() {
         return false;
     }
     const char* variable = ConnectsToWayland() ? "WAYLAND_DISPLAY" : "DISPLAY";
-    if (!qEnvironmentVariableIsSet(variable)) {
+    if (displayOption.isEmpty() && !qEnvironmentVariableIsSet(variable)) {
         return true;
     }
     for (const THeldMessage& held : heldMessages) {
@@ -66,9 +88,14 @@ bool DisplayWasMissing() {
     return false;
 }
 
-// Any other failure of the platform plugin (one that is not installed, say): its first line.
+// Any other failure of the platform plugin (one that is not installed, say).
 std::string PlatformFailureLine(const QString& text) {
-    return "vetrolan: " + text.section(QLatin1Char('\n'), 0, 0).toStdString() + "\n";
+    const QByteArray platform = Platform();
+    if (platform.isEmpty()) {
+        return "vetrolan: " + text.section(QLatin1Char('\n'), 0, 0).toStdString() + "\n";
+    }
+    return "vetrolan: the platform plugin \"" + platform.toStdString() +
+           "\" could not be started\n";
 }
 
 void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -84,7 +111,9 @@ void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString
 
 }  // namespace
 
-TDisplayCheck::TDisplayCheck() {
+TDisplayCheck::TDisplayCheck(int argc, char** argv) {
+    platformOption = OptionValue(argc, argv, "platform");
+    displayOption = OptionValue(argc, argv, "display");
     previousHandler = qInstallMessageHandler(HoldOrExit);
 }
 

@@ -10,7 +10,9 @@ namespace vetrolan {
 // passed on unchanged.
 class TDisplayCheck {
   public:
-    TDisplayCheck();
+    // The command line as the application will get it: its -platform and -display options
+    // name what is opened before the environment does.
+    TDisplayCheck(int argc, char** argv);
     ~TDisplayCheck();
     TDisplayCheck(const TDisplayCheck&) = delete;
     TDisplayCheck& operator=(const TDisplayCheck&) = delete;

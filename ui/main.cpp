@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     if (const auto exitCode = vetrolan::HandleCommandLine(argc, argv)) {
         return *exitCode;
     }
-    auto displayCheck = std::make_unique<vetrolan::TDisplayCheck>();
+    auto displayCheck = std::make_unique<vetrolan::TDisplayCheck>(argc, argv);
     QApplication application(argc, argv);
     displayCheck.reset();
     vetrolan::InitialiseApplication();

@@ -7,22 +7,29 @@ set -uo pipefail
 program=$1
 failures=0
 
-# Runs the program with the given environment changes; checks status 1 and one stderr line.
+# Runs the program with the environment settings given before "--" and the arguments after it;
+# checks status 1 and one line on standard error.
 expect_one_line() {
     local expected=$1
     shift
+    local settings=()
+    while (($# > 0)) && [[ $1 != -- ]]; do
+        settings+=("$1")
+        shift
+    done
+    (($# > 0)) && shift
     local errors status
-    errors=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" timeout 20 "$program" \
-        2>&1 >/dev/null)
+    errors=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${settings[@]}" timeout 20 \
+        "$program" "$@" 2>&1 >/dev/null)
     status=$?
     local lines
     lines=$(printf '%s\n' "$errors" | wc -l)
     if [[ $status -ne 1 || $lines -ne 1 || "$errors" != *"$expected"* ]]; then
-        echo "FAIL ($*): status $status, $lines line(s), expected one line with '$expected':"
+        echo "FAIL (${settings[*]} $*): status $status, $lines line(s), expected one line with '$expected':"
         printf '%s\n' "$errors"
         failures=$((failures + 1))
     else
-        echo "ok ($*): $errors"
+        echo "ok (${settings[*]} $*): $errors"
     fi
 }
 
@@ -35,5 +42,10 @@ while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do
 done
 expect_one_line "no display could be opened: DISPLAY=:$number cannot be reached" \
     DISPLAY=:$number
+
+expect_one_line "no display could be opened: -display :$number cannot be reached" \
+    -- -display :$number
+expect_one_line 'the platform plugin "this-platform-does-not-exist" could not be started' \
+    -- -platform this-platform-does-not-exist
 
 exit $((failures > 0))
