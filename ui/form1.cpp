@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "commands.h"
 #include "error_message.h"
 #include "failure_display.h"
+#include "field_edit.h"
 #include "layout_font.h"
 #include "number_text.h"
 #include "program_resources.h"
@@ -196,6 +198,18 @@ QString TextBeforeSelection(const QLineEdit& line) {
     return line.hasSelectedText() ? line.text().left(line.selectionStart()) : line.text();
 }
 
+// The list's own selection, which the dropped-down list and assistive technologies show,
+// follows the selected entry; with none selected, nothing in the list is.
+void ShowSelectionInList(QComboBox& box, int index) {
+    QItemSelectionModel& selection = *box.view()->selectionModel();
+    const QModelIndex entry = box.model()->index(index, box.modelColumn());
+    if (entry.isValid()) {
+        selection.setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+    } else {
+        selection.clear();
+    }
+}
+
 bool IsPlainLetter(const QKeyEvent& event) {
     const Qt::KeyboardModifiers extra =
         event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
@@ -292,7 +306,7 @@ void TForm1::CreateLabels() {
 
 void TForm1::CreateInputs() {
     for (const TEditSpec& item : EditSpecs) {
-        auto* edit = new QLineEdit(this);
+        auto* edit = new TFieldEdit(this);
         edit->setObjectName(QString::fromLatin1(item.name));
         edit->setGeometry(EditLeft, item.top, EditWidth, EditHeight);
         this->*item.member = edit;
@@ -306,6 +320,7 @@ void TForm1::CreateInputs() {
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
+    ComboBox1->setLineEdit(new TFieldEdit(ComboBox1));
     ComboBox1->setCompleter(nullptr);  // the size list completes by its own rule
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     // Only the typing rule and the list select an entry: leaving the line with a text that
@@ -385,10 +400,11 @@ void TForm1::ConnectEvents() {
         {Edit5, TPanelField::Edit5},
     }};
     for (const auto& [edit, field] : edits) {
-        connect(edit, &QLineEdit::textEdited, this,
+        connect(static_cast<TFieldEdit*>(edit), &TFieldEdit::TextChangedByClient, this,
                 [this, field = field](const QString& text) { EditTextEdited(field, text); });
     }
-    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TForm1::SizeTextEdited);
+    connect(static_cast<TFieldEdit*>(ComboBox1->lineEdit()), &TFieldEdit::TextChangedByClient, this,
+            &TForm1::SizeTextEdited);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Select);
     connect(RadioGroup1, &TRadioGroup::ItemIndexChanged, this, &TForm1::RadioGroup1Click);
     connect(RadioGroup2, &TRadioGroup::ItemIndexChanged, this, &TForm1::RadioGroup2Click);
@@ -520,8 +536,7 @@ bool TForm1::ComboBox1KeyPress(QKeyEvent& event) {
         return true;  // Enter neither picks nor inserts an entry
     }
     if (event.key() == Qt::Key_Backspace && modifiers == Qt::NoModifier) {
-        line.backspace();
-        SizeTextEdited(line.text());
+        line.backspace();  // the changed text reaches the panel as an edited text
         return true;
     }
     if (!IsTypedCharacter(event)) {
@@ -550,6 +565,12 @@ void TForm1::ComboBox1Select(int itemIndex) {
 }
 
 void TForm1::SizeTextEdited(const QString& text) {
+    // Selecting an entry writes its text into the line first; the selection reaches the panel
+    // on its own.
+    const int index = ComboBox1->currentIndex();
+    if (index >= 0 && text == ComboBox1->itemText(index)) {
+        return;
+    }
     if (panel_) {
         Guarded([&] { Panel().SetSizeText(text.toStdString()); });
     }
@@ -604,10 +625,9 @@ QWidget* TForm1::InputControl(TInputControl control) const {
 void TForm1::FieldTextChanged(const TDuctPanel& panel, TPanelField field) {
     const QString text = FromCore(panel.FieldText(field));
     QWidget* control = FieldControl(field);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    if (auto* edit = qobject_cast<TFieldEdit*>(control)) {
         if (edit->text() != text) {
-            edit->setText(text);
-            edit->setCursorPosition(0);  // a written text shows from its start
+            edit->ShowPanelText(text);
         }
     } else if (auto* result = qobject_cast<TResultLabel*>(control)) {
         if (result->FullText() != text) {
@@ -649,7 +669,8 @@ void TForm1::SelectorsChanged(const TDuctPanel& panel) {
 
 void TForm1::SizeListChanged(const TDuctPanel& panel) {
     const QSignalBlocker blocker(ComboBox1);
-    QLineEdit& line = *ComboBox1->lineEdit();
+    auto& line = static_cast<TFieldEdit&>(*ComboBox1->lineEdit());
+    const TFieldEdit::TPanelWrite write(line);
     const QString text = FromCore(panel.SizeText());
     const int index = panel.SizeIndex().value_or(-1);
     if (ComboBox1->currentIndex() != index) {
@@ -664,6 +685,7 @@ void TForm1::SizeListChanged(const TDuctPanel& panel) {
     if (line.text() != text) {
         line.setText(text);
     }
+    ShowSelectionInList(*ComboBox1, index);
 }
 
 bool TForm1::PressesAccelerator(const QKeyEvent& event) {

@@ -1,0 +1,315 @@
+// Every client that changes an edit box's text: typing, pasting, an input method, undo and
+// redo, drag and drop and an assistive technology. The panel always holds the text shown,
+// the panel's own writes are not announced back, and a locked box refuses every outside write.
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <functional>
+#include <memory>
+
+#include "commands.h"
+#include "field_edit.h"
+#include "form1.h"
+#include "number_text.h"
+#include "push_button.h"
+#include "radio_group.h"
+#include "result_label.h"
+#include "scripted_host.h"
+#include "ui_test_support.h"
+
+using namespace vetrolan;
+
+namespace {
+
+using TClient = std::function<void(QLineEdit& edit, const QString& text)>;
+
+QAccessibleInterface& Accessible(QObject* object) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    Q_ASSERT(accessible != nullptr);
+    return *accessible;
+}
+
+QAccessibleEditableTextInterface& EditableText(QLineEdit& edit) {
+    QAccessibleEditableTextInterface* editable = Accessible(&edit).editableTextInterface();
+    Q_ASSERT(editable != nullptr);
+    return *editable;
+}
+
+void Paste(QLineEdit& edit, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void Drop(QLineEdit& edit, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&edit, &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&edit, &drop);
+}
+
+void CommitInputMethod(QLineEdit& edit, const QString& text) {
+    QInputMethodEvent composing(text, {});
+    QCoreApplication::sendEvent(&edit, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(&edit, &commit);
+}
+
+const std::vector<std::pair<const char*, TClient>>& Clients() {
+    static const std::vector<std::pair<const char*, TClient>> clients = {
+        {"typing", [](QLineEdit& edit, const QString& text) { QTest::keyClicks(&edit, text); }},
+        {"pasting", Paste},
+        {"dropping", Drop},
+        {"undoing a deletion",
+         [](QLineEdit& edit, const QString& text) {
+             Paste(edit, text);
+             edit.selectAll();
+             QTest::keyClick(&edit, Qt::Key_Delete);
+             edit.undo();
+         }},
+        {"redoing a paste",
+         [](QLineEdit& edit, const QString& text) {
+             Paste(edit, text);
+             edit.undo();
+             edit.redo();
+         }},
+        {"setting the accessible value",
+         [](QLineEdit& edit, const QString& text) {
+             Accessible(&edit).setText(QAccessible::Value, text);
+         }},
+        {"replacing the accessible text",  // AT-SPI's SetTextContents
+         [](QLineEdit& edit, const QString& text) {
+             EditableText(edit).replaceText(0, static_cast<int>(edit.text().size()), text);
+         }},
+        {"inserting accessible text",
+         [](QLineEdit& edit, const QString& text) { EditableText(edit).insertText(0, text); }},
+        {"deleting accessible text",
+         [](QLineEdit& edit, const QString& text) {
+             Paste(edit, text + QStringLiteral("99"));
+             const int length = static_cast<int>(edit.text().size());
+             EditableText(edit).deleteText(length - 2, length);
+         }},
+    };
+    return clients;
+}
+
+// The outcome of typed fields and one command on a bare panel.
+std::vector<std::string> ComputedOnPanel(TQuantitySet set,
+                                         const std::vector<std::pair<TPanelField, QString>>& typed,
+                                         void (*command)(TDuctPanel&)) {
+    testkit::TScriptedHost host;
+    TDuctPanel panel(host);
+    panel.SelectQuantitySet(set);
+    for (const auto& [field, text] : typed) {
+        panel.SetFieldText(field, text.toStdString());
+    }
+    command(panel);
+    std::vector<std::string> fields;
+    for (int field = 0; field < PanelFieldCount; ++field) {
+        fields.push_back(panel.FieldText(static_cast<TPanelField>(field)));
+    }
+    return fields;
+}
+
+}  // namespace
+
+class TClientsTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TForm1> form_;
+
+    QLineEdit* Edit(TPanelField field) const {
+        QLineEdit* edits[] = {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5};
+        return edits[static_cast<int>(field)];
+    }
+
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> fields;
+        for (int field = 0; field < 5; ++field) {
+            fields.push_back(Edit(static_cast<TPanelField>(field))->text().toStdString());
+        }
+        fields.push_back(form_->Label30->FullText().toStdString());
+        fields.push_back(form_->Label29->FullText().toStdString());
+        return fields;
+    }
+
+  private Q_SLOTS:
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        SetDecimalSeparator(",");
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void everyClientReachesThePanel_data() {
+        QTest::addColumn<int>("client");
+        QTest::addColumn<int>("field");
+        for (std::size_t client = 0; client < Clients().size(); ++client) {
+            for (const TPanelField field : {TPanelField::Edit1, TPanelField::Edit5}) {
+                QTest::addRow("%s into Edit%d", Clients()[client].first,
+                              static_cast<int>(field) + 1)
+                    << static_cast<int>(client) << static_cast<int>(field);
+            }
+        }
+        QTest::addRow("an input method into Edit5") << -1 << static_cast<int>(TPanelField::Edit5);
+    }
+
+    void everyClientReachesThePanel() {
+        QFETCH(int, client);
+        QFETCH(int, field);
+        const auto which = static_cast<TPanelField>(field);
+        QLineEdit& edit = *Edit(which);
+        const QString text = QStringLiteral("12,5");
+        if (client < 0) {
+            CommitInputMethod(edit, text);
+        } else {
+            Clients()[static_cast<std::size_t>(client)].second(edit, text);
+        }
+        QCOMPARE(edit.text(), text);
+        QCOMPARE(QString::fromStdString(form_->Panel().FieldText(which)), text);
+    }
+
+    // A panel write shows in the box and is not announced back as a client's change.
+    void panelWritesDoNotEcho() {
+        auto* edit = qobject_cast<TFieldEdit*>(form_->Edit2);
+        QVERIFY(edit != nullptr);
+        QSignalSpy announced(edit, &TFieldEdit::TextChangedByClient);
+        form_->Panel().SetFieldText(TPanelField::Edit2, "0,009");
+        QCOMPARE(edit->text(), QStringLiteral("0,009"));
+        QCOMPARE(edit->cursorPosition(), 0);
+        form_->Panel().ClearField(TPanelField::Edit2);
+        QVERIFY(edit->text().isEmpty());
+        QCOMPARE(announced.count(), 0);
+        EditableText(*edit).insertText(0, QStringLiteral("7"));
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(form_->Panel().FieldText(TPanelField::Edit2), std::string("7"));
+    }
+
+    // Fields set through the accessibility interface compute as on the bare panel.
+    void accessibleTextsCompute_data() {
+        QTest::addColumn<int>("quantitySet");
+        QTest::addColumn<int>("button");
+        QTest::newRow("V from Q and dT") << int(TQuantitySet::qsQdTV) << 3;
+        QTest::newRow("dT from Q and V") << int(TQuantitySet::qsQdTV) << 2;
+        QTest::newRow("v from Q, dT and S (round)") << int(TQuantitySet::qsQdTvS) << 4;
+        QTest::newRow("S from V and v (round)") << int(TQuantitySet::qsVvS) << 5;
+    }
+
+    void accessibleTextsCompute() {
+        QFETCH(int, quantitySet);
+        QFETCH(int, button);
+        const auto set = static_cast<TQuantitySet>(quantitySet);
+        form_->RadioGroup1->SetItemIndex(quantitySet);
+        const std::vector<std::pair<TPanelField, QString>> typed = {{TPanelField::Edit1, "5"},
+                                                                    {TPanelField::Edit2, "0,009"},
+                                                                    {TPanelField::Edit3, "1200"},
+                                                                    {TPanelField::Edit4, "3,5"},
+                                                                    {TPanelField::Edit5, "250"}};
+        std::vector<std::pair<TPanelField, QString>> accepted;
+        for (const auto& [field, text] : typed) {
+            QLineEdit& edit = *Edit(field);
+            if (!edit.isReadOnly()) {
+                EditableText(edit).replaceText(0, static_cast<int>(edit.text().size()), text);
+                accepted.emplace_back(field, text);
+            }
+        }
+        using TCommand = void (*)(TDuctPanel&);
+        const TCommand commands[] = {ComputePower, ComputeTempDiff, ComputeFlow, ComputeVelocity,
+                                     ComputeArea};
+        const std::vector<std::string> expected =
+            ComputedOnPanel(set, accepted, commands[button - 1]);
+        testui::TModalDriver driver;
+        TPushButton* buttons[] = {form_->Button1, form_->Button2, form_->Button3, form_->Button4,
+                                  form_->Button5};
+        QTest::mouseClick(buttons[button - 1], Qt::LeftButton);
+        QVERIFY(driver.seen.empty());
+        QCOMPARE(Shown(), expected);
+    }
+
+    // A locked box (V at start) refuses every write that is not the panel's.
+    void lockedBoxRefusesEveryClient_data() {
+        QTest::addColumn<int>("client");
+        for (std::size_t client = 0; client < Clients().size(); ++client) {
+            QTest::addRow("%s", Clients()[client].first) << static_cast<int>(client);
+        }
+        QTest::addRow("an input method") << -1;
+        QTest::addRow("setText") << -2;
+    }
+
+    void lockedBoxRefusesEveryClient() {
+        QFETCH(int, client);
+        QLineEdit& edit = *form_->Edit3;
+        QVERIFY(edit.isReadOnly());
+        form_->Panel().SetFieldText(TPanelField::Edit3, "42");
+        const QString text = QStringLiteral("5");
+        if (client == -1) {
+            CommitInputMethod(edit, text);
+        } else if (client == -2) {
+            edit.setText(text);
+        } else {
+            Clients()[static_cast<std::size_t>(client)].second(edit, text);
+        }
+        QCOMPARE(edit.text(), QStringLiteral("42"));
+        QCOMPARE(form_->Panel().FieldText(TPanelField::Edit3), std::string("42"));
+        QCOMPARE(Accessible(&edit).text(QAccessible::Value), QStringLiteral("42"));
+
+        form_->RadioGroup1->SetItemIndex(int(TQuantitySet::qsVvS));  // opens V
+        QVERIFY(!edit.isReadOnly());
+        EditableText(edit).replaceText(0, static_cast<int>(edit.text().size()), text);
+        QCOMPARE(form_->Panel().FieldText(TPanelField::Edit3), text.toStdString());
+    }
+
+    // A text set into the size list's line from outside selects no entry, as typing does.
+    void sizeLineTakesOutsideTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("an entry's text") << "200";
+        QTest::newRow("a beginning of an entry") << "31";
+        QTest::newRow("no entry") << "77";
+    }
+
+    void sizeLineTakesOutsideTexts() {
+        QFETCH(QString, text);
+        QTest::mouseClick(form_->RadioGroup2->Item(1), Qt::LeftButton);
+        form_->ComboBox1->setCurrentIndex(3);
+        QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(3));
+        QLineEdit& line = *form_->ComboBox1->lineEdit();
+        EditableText(line).replaceText(0, static_cast<int>(line.text().size()), text);
+        QCOMPARE(line.text(), text);
+        QCOMPARE(form_->ComboBox1->currentIndex(), -1);
+        QVERIFY(!form_->Panel().SizeIndex());
+        QCOMPARE(QString::fromStdString(form_->Panel().SizeText()), text);
+        Accessible(&line).setText(QAccessible::Value, QStringLiteral("125"));
+        QVERIFY(!form_->Panel().SizeIndex());
+        QCOMPARE(form_->Panel().SizeText(), std::string("125"));
+    }
+
+    // The edit boxes take texts of any length.
+    void editBoxesHaveNoLengthLimit() {
+        const QString longText(40000, QChar(u'7'));
+        QTest::mouseClick(form_->RadioGroup2->Item(1), Qt::LeftButton);  // opens the size list
+        for (QLineEdit* edit : {form_->Edit1, form_->Edit4, form_->ComboBox1->lineEdit()}) {
+            edit->setText(QString());
+            Paste(*edit, longText);
+            QCOMPARE(edit->text().size(), longText.size());
+        }
+        QCOMPARE(form_->Panel().FieldText(TPanelField::Edit1).size(), std::size_t{40000});
+        form_->Panel().SetFieldText(TPanelField::Edit5, longText.toStdString() + "1");
+        QCOMPARE(form_->Edit5->text().size(), longText.size() + 1);
+    }
+};
+
+VETROLAN_UI_TEST_MAIN(TClientsTest)
+#include "clients_test.moc"
