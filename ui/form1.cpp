@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 #include <array>
 
+#include "accessible_interfaces.h"
 #include "bevel.h"
 #include "commands.h"
 #include "error_message.h"
@@ -219,6 +220,7 @@ bool IsPlainLetter(const QKeyEvent& event) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    InstallAccessibleInterfaces();
     InitialiseResources();
     SetUpWindow();
     CreateControls();
@@ -389,6 +391,16 @@ void TForm1::SetAccessibleNames() {
     Image1->setAccessibleName(QStringLiteral("dT = Q / (3600 · S · v · c · ρ)"));
     Image2->setAccessibleName(QStringLiteral("S = V / (3600 · v)"));
     Image3->setAccessibleName(QStringLiteral("V = Q / (ρ · c · dT)"));
+    // Each input is labelled by its row's label.
+    const std::array<std::pair<QLabel*, QWidget*>, 6> labelled = {{{Label3, Edit1},
+                                                                   {Label6, Edit2},
+                                                                   {Label9, Edit3},
+                                                                   {Label13, Edit4},
+                                                                   {Label22, Edit5},
+                                                                   {Label25, ComboBox1}}};
+    for (const auto& [label, input] : labelled) {
+        label->setBuddy(input);
+    }
 }
 
 void TForm1::ConnectEvents() {

@@ -1,5 +1,6 @@
 #include "result_label.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
@@ -17,7 +18,10 @@ TResultLabel::TResultLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void TResultLabel::SetFullText(const QString& text) {
+    const QString previous = fullText_;
     fullText_ = text;
+    QAccessibleTextUpdateEvent update(this, 0, previous, text);
+    QAccessible::updateAccessibility(&update);
     setToolTip(text);
     ShowFitted();
 }

@@ -1,0 +1,176 @@
+// The window as assistive technologies see it: the roles, names, values and texts of its
+// controls, the labels that label its inputs, and the size list's selection.
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <functional>
+#include <memory>
+
+#include "form1.h"
+#include "number_text.h"
+#include "radio_group.h"
+#include "result_label.h"
+#include "ui_test_support.h"
+
+using namespace vetrolan;
+
+namespace {
+
+QAccessibleInterface& Accessible(QObject* object) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    Q_ASSERT(accessible != nullptr);
+    return *accessible;
+}
+
+using TSizeListAction = std::function<void(QComboBox& list)>;
+
+void TypeInto(QComboBox& list, const QString& text) {
+    list.setFocus(Qt::TabFocusReason);
+    list.lineEdit()->selectAll();
+    QTest::keyClicks(&list, text);
+}
+
+void SetFromOutside(QComboBox& list, const QString& text) {
+    QAccessibleInterface& line = Accessible(list.lineEdit());
+    line.editableTextInterface()->replaceText(0, static_cast<int>(list.lineEdit()->text().size()),
+                                              text);
+}
+
+}  // namespace
+
+class TAccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TForm1> form_;
+
+    // The rows that the size list's view shows selected, as its accessible table has them.
+    QList<int> SelectedRows() const {
+        QAccessibleTableInterface* table = Accessible(form_->ComboBox1->view()).tableInterface();
+        return table != nullptr ? table->selectedRows() : QList<int>{-2};
+    }
+
+  private Q_SLOTS:
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        SetDecimalSeparator(",");
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void mainWindowIsAWindow() {
+        QCOMPARE(Accessible(form_.get()).role(), QAccessible::Window);
+        QCOMPARE(Accessible(form_.get()).text(QAccessible::Name),
+                 QStringLiteral("Vetrolan   v 1.2"));
+    }
+
+    // The whole result is the label's value and text, also when the label shows it shortened.
+    void resultLabelsExposeTheWholeResult_data() {
+        QTest::addColumn<QString>("result");
+        QTest::newRow("short") << "0,25";
+        QTest::newRow("shortened on screen") << "0,157158573000157";
+        QTest::newRow("long exponent") << "-1,23456789012346E-4000";
+        QTest::newRow("empty") << "";
+    }
+
+    void resultLabelsExposeTheWholeResult() {
+        QFETCH(QString, result);
+        const std::vector<std::pair<TResultLabel*, TPanelField>> labels = {
+            {form_->Label30, TPanelField::Label30}, {form_->Label29, TPanelField::Label29}};
+        for (const auto& [label, field] : labels) {
+            form_->Panel().SetFieldText(field, result.toStdString());
+            QAccessibleInterface& accessible = Accessible(label);
+            QCOMPARE(accessible.role(), QAccessible::StaticText);
+            QCOMPARE(accessible.text(QAccessible::Name), label->accessibleName());
+            QCOMPARE(accessible.text(QAccessible::Value), result);
+            QAccessibleTextInterface* text = accessible.textInterface();
+            QVERIFY(text != nullptr);
+            QCOMPARE(text->characterCount(), static_cast<int>(result.size()));
+            QCOMPARE(text->text(0, text->characterCount()), result);
+            if (!result.isEmpty()) {
+                const QRect last = text->characterRect(text->characterCount() - 1);
+                QVERIFY(QRect(label->mapToGlobal(QPoint(0, 0)), label->size()).contains(last));
+                QCOMPARE(text->offsetAtPoint(text->characterRect(0).center()), 0);
+            }
+        }
+    }
+
+    void sizeListIsNamed() {
+        QAccessibleInterface& list = Accessible(form_->ComboBox1);
+        QCOMPARE(list.role(), QAccessible::ComboBox);
+        QCOMPARE(list.text(QAccessible::Name), QStringLiteral("Rozměry A [mm]"));
+        QCOMPARE(list.text(QAccessible::Value), QStringLiteral("80"));
+        QCOMPARE(list.childCount(), 2);
+        QCOMPARE(list.child(1), &Accessible(form_->ComboBox1->lineEdit()));
+        QCOMPARE(list.child(0), &Accessible(form_->ComboBox1->view()));
+        QCOMPARE(list.indexOfChild(list.child(1)), 1);
+        QVERIFY(list.actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()));
+    }
+
+    // Each edit box and the size list is labelled by its row's label.
+    void inputsAreLabelled() {
+        const std::vector<std::pair<QWidget*, QLabel*>> labelled = {
+            {form_->Edit1, form_->Label3},  {form_->Edit2, form_->Label6},
+            {form_->Edit3, form_->Label9},  {form_->Edit4, form_->Label13},
+            {form_->Edit5, form_->Label22}, {form_->ComboBox1, form_->Label25}};
+        for (const auto& [input, label] : labelled) {
+            const auto relations = Accessible(input).relations(QAccessible::Label);
+            QCOMPARE(relations.size(), 1);
+            QCOMPARE(relations.front().first, &Accessible(label));
+        }
+    }
+
+    // The list's own selection is always the panel's selected entry.
+    void sizeListSelectionFollowsThePanel_data() {
+        QTest::addColumn<TSizeListAction>("action");
+        QTest::newRow("Down with the list closed")
+            << TSizeListAction([](QComboBox& list) { QTest::keyClick(&list, Qt::Key_Down); });
+        QTest::newRow("Down, Down, Up") << TSizeListAction([](QComboBox& list) {
+            QTest::keyClick(&list, Qt::Key_Down);
+            QTest::keyClick(&list, Qt::Key_Down);
+            QTest::keyClick(&list, Qt::Key_Up);
+        });
+        QTest::newRow("typing a completed entry")
+            << TSizeListAction([](QComboBox& list) { TypeInto(list, QStringLiteral("25")); });
+        QTest::newRow("typing no entry")
+            << TSizeListAction([](QComboBox& list) { TypeInto(list, QStringLiteral("9")); });
+        QTest::newRow("Down, then typing no entry") << TSizeListAction([](QComboBox& list) {
+            QTest::keyClick(&list, Qt::Key_Down);
+            TypeInto(list, QStringLiteral("9"));
+        });
+        QTest::newRow("set from outside") << TSizeListAction(
+            [](QComboBox& list) { SetFromOutside(list, QStringLiteral("200")); });
+        QTest::newRow("Down, then Backspace") << TSizeListAction([](QComboBox& list) {
+            QTest::keyClick(&list, Qt::Key_Down);
+            list.lineEdit()->end(false);
+            QTest::keyClick(&list, Qt::Key_Backspace);
+        });
+    }
+
+    void sizeListSelectionFollowsThePanel() {
+        QFETCH(TSizeListAction, action);
+        QTest::mouseClick(form_->RadioGroup2->Item(1), Qt::LeftButton);
+        QComboBox& list = *form_->ComboBox1;
+        list.setFocus(Qt::TabFocusReason);
+        action(list);
+        const int entry = form_->Panel().SizeIndex().value_or(-1);
+        const QList<int> expected = entry >= 0 ? QList<int>{entry} : QList<int>{};
+        QCOMPARE(list.currentIndex(), entry);
+        QCOMPARE(SelectedRows(), expected);
+        list.showPopup();
+        QCOMPARE(SelectedRows(), expected);  // what the dropped-down list shows selected
+        if (entry >= 0) {
+            QCOMPARE(list.view()->currentIndex().row(), entry);
+        }
+        list.hidePopup();
+    }
+};
+
+VETROLAN_UI_TEST_MAIN(TAccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,13 @@
+// How the window's own kinds of controls show to assistive technologies, where Qt's generic
+// interfaces would expose them wrongly: the main window as a window (Qt's generic widget is a
+// filler), a result label with its whole result as its value and text (not the shortened text
+// on screen), and a combo box under its accessible name (Qt on Unix names it by its
+// current text).
+#pragma once
+
+namespace vetrolan {
+
+// Installs the interface factory once; later calls do nothing.
+void InstallAccessibleInterfaces();
+
+}  // namespace vetrolan
