@@ -9,7 +9,8 @@ namespace vetrolan {
 // A dialog frame: a title bar with the Close button alone, no icon, no Minimise or Maximise.
 void UseDialogFrame(QWidget& dialog);
 
-// Fixes the dialog's client size and centres the dialog on the screen it will show on.
+// Fixes the dialog's client size and centres the dialog, frame included, on the screen it
+// will show on.
 void FixAndCentre(QWidget& dialog, int clientWidth, int clientHeight);
 
 // Keeps the window that is active and the control that has the focus while a modal window

@@ -11,6 +11,7 @@
 
 #include "dialog_frame.h"
 #include "layout_font.h"
+#include "sentence_layout.h"
 
 namespace vetrolan {
 
@@ -40,9 +41,11 @@ QFont ErrorMessageFont() {
 TErrorMessage::TErrorMessage(const QString& text, QWidget* parent)
     : QDialog(parent),
       IconLabel(new QLabel(this)),
-      TextLabel(new QLabel(text, this)),
+      TextLabel(new QLabel(LaidOutSentence(text), this)),
       OkButton(new QPushButton(QStringLiteral("OK"), this)) {
     setObjectName(QStringLiteral("ErrorMessage"));
+    setLayoutDirection(Qt::LeftToRight);
+    KeepSentence(*this, text);
     UseDialogFrame(*this);
     setWindowTitle(QStringLiteral("Error"));
     setFont(ErrorMessageFont());

@@ -6,6 +6,7 @@
 
 #include "dialog_frame.h"
 #include "exceptions.h"
+#include "sentence_layout.h"
 
 namespace vetrolan {
 
@@ -24,9 +25,12 @@ QString WithFullStop(const QString& message) {
 
 void ShowFailure(QWidget* owner, const QString& message) {
     const TFocusKeeper focus;
+    const QString sentence = WithFullStop(message);
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle),
-                    WithFullStop(message), QMessageBox::Ok, owner);
+                    LaidOutSentence(sentence), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);  // a message quotes the user's text unchanged
+    box.setLayoutDirection(Qt::LeftToRight);
+    KeepSentence(box, sentence);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

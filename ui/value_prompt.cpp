@@ -7,6 +7,7 @@
 
 #include "dialog_frame.h"
 #include "layout_font.h"
+#include "sentence_layout.h"
 
 namespace vetrolan {
 
@@ -21,11 +22,13 @@ constexpr int BottomMargin = 13;      // pixels below the buttons
 
 TValuePrompt::TValuePrompt(const QString& caption, const QString& prompt, QWidget* parent)
     : QDialog(parent),
-      PromptLabel(new QLabel(prompt, this)),
+      PromptLabel(new QLabel(LaidOutSentence(prompt), this)),
       AnswerEdit(new QLineEdit(this)),
       OkButton(new QPushButton(QStringLiteral("OK"), this)),
       CancelButton(new QPushButton(QStringLiteral("Cancel"), this)) {
     setObjectName(QStringLiteral("ValuePrompt"));
+    setLayoutDirection(Qt::LeftToRight);
+    KeepSentence(*this, prompt);
     UseDialogFrame(*this);
     setWindowTitle(caption);
     setFont(PromptFont());

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "error_message.h"
+#include "sentence_layout.h"
 #include "value_prompt.h"
 
 namespace vetrolan::testui {
@@ -30,14 +31,13 @@ namespace {
 
 TSeenModal Describe(QWidget& modal) {
     if (auto* prompt = qobject_cast<TValuePrompt*>(&modal)) {
-        return {QStringLiteral("prompt"), prompt->windowTitle(), prompt->PromptLabel->text()};
+        return {QStringLiteral("prompt"), prompt->windowTitle(), KeptSentence(*prompt)};
     }
     if (auto* message = qobject_cast<TErrorMessage*>(&modal)) {
-        return {QStringLiteral("error message"), message->windowTitle(),
-                message->TextLabel->text()};
+        return {QStringLiteral("error message"), message->windowTitle(), KeptSentence(*message)};
     }
     if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
-        return {QStringLiteral("failure"), box->windowTitle(), box->text()};
+        return {QStringLiteral("failure"), box->windowTitle(), KeptSentence(*box)};
     }
     return {modal.metaObject()->className(), modal.windowTitle(), QString()};
 }

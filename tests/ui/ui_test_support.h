@@ -24,7 +24,7 @@ void PrepareEnvironment();
 struct TSeenModal {
     QString kind;  // "prompt", "error message" or "failure"
     QString title;
-    QString text;
+    QString text;  // the sentence as given to the window, without its layout marks
 };
 
 // Handles every modal window that opens while it lives: records it, then runs the next

@@ -24,6 +24,7 @@
 #include "push_button.h"
 #include "radio_group.h"
 #include "result_label.h"
+#include "sentence_layout.h"
 #include "ui_test_support.h"
 #include "value_prompt.h"
 
@@ -106,11 +107,11 @@ class TRandomAnswerer : public QObject {
             Answer(*prompt);
         } else if (auto* message = qobject_cast<TErrorMessage*>(modal)) {
             ++messages;
-            errorMessages << message->TextLabel->text();
+            errorMessages << KeptSentence(*message);
             Close(*message, message->OkButton);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             ++messages;
-            failures << box->text();
+            failures << KeptSentence(*box);
             Close(*box, box->button(QMessageBox::Ok));
         } else {
             strangers << QString::fromLatin1(modal->metaObject()->className());
