@@ -1,6 +1,10 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
 
 #include "failure_display.h"
 #include "layout_font.h"
@@ -8,12 +12,28 @@
 
 namespace vetrolan {
 
+bool LoadPlatformTranslations(const QLocale& locale) {
+    static QPointer<QTranslator> translator;
+    if (translator == nullptr) {
+        translator = new QTranslator(QCoreApplication::instance());
+    } else {
+        QCoreApplication::removeTranslator(translator);
+    }
+    // qtbase holds the texts of Qt's own widgets: the edit boxes' menus, the standard buttons.
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
 void InitialiseApplication() {
     QCoreApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     QCoreApplication::setApplicationVersion(QStringLiteral(VETROLAN_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.vetrolan.vetrolan"));
     QGuiApplication::setWindowIcon(ApplicationIcon());
     RegisterFontSubstitutes();
+    LoadPlatformTranslations(QLocale::system());
 }
 
 }  // namespace vetrolan
