@@ -11,14 +11,13 @@ set -euo pipefail
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
-    fonts-liberation2 fonts-dejavu-core librsvg2-bin
+    fonts-liberation2 fonts-dejavu-core librsvg2-bin qt6-translations-l10n
 )
 test_packages=(
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
     libx11-dev xvfb xauth openbox imagemagick x11-utils xdotool time
     dpkg-dev lintian appstream desktop-file-utils
-    qt6-translations-l10n
 )
 
 case "${1:-run}" in
