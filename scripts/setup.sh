@@ -18,6 +18,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
     libx11-dev xvfb xauth openbox imagemagick x11-utils xdotool time
     dpkg-dev lintian appstream desktop-file-utils
+    dbus at-spi2-core python3-pyatspi
 )
 
 case "${1:-run}" in
