@@ -23,8 +23,8 @@ void TFieldEdit::TakeChange(const QString& text) {
         acceptedText_ = text;
         return;
     }
-    if (isReadOnly()) {
-        // Only setText reaches a read-only box; put the panel's text back at once.
+    if (isReadOnly() || !isEnabled()) {
+        // Only setText reaches a locked box; put the panel's text back at once.
         const TPanelWrite write(*this);
         setText(acceptedText_);
         setCursorPosition(0);

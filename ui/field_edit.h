@@ -1,7 +1,8 @@
 // An edit box that is one truth with its field of the panel. Every change of its text, from
 // whatever client (typing, pasting, an input method, undo and redo, drag and drop, an
 // assistive technology setting the text), is announced once, at once; a text that the panel
-// writes is not announced back. A read-only box refuses every change but the panel's.
+// writes is not announced back. A read-only or disabled box refuses every change but the
+// panel's.
 #pragma once
 
 #include <QLineEdit>
@@ -18,7 +19,7 @@ class TFieldEdit : public QLineEdit {
     void ShowPanelText(const QString& text);
 
     // While one lives, every change of the box's text comes from the panel: nothing is
-    // announced and a read-only box takes the change.
+    // announced and a locked box takes the change.
     class TPanelWrite {
       public:
         explicit TPanelWrite(TFieldEdit& edit) : edit_(edit) { ++edit_.panelWrites_; }

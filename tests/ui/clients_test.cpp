@@ -296,6 +296,18 @@ class TClientsTest : public QObject {
         QCOMPARE(form_->Panel().SizeText(), std::string("125"));
     }
 
+    // The size list, disabled while the duct is not rectangular, refuses outside texts too.
+    void lockedSizeLineRefusesOutsideTexts() {
+        QLineEdit& line = *form_->ComboBox1->lineEdit();
+        QVERIFY(!form_->ComboBox1->isEnabled());
+        EditableText(line).replaceText(0, static_cast<int>(line.text().size()),
+                                       QStringLiteral("315"));
+        line.setText(QStringLiteral("355"));
+        QCOMPARE(line.text(), QStringLiteral("80"));
+        QCOMPARE(form_->Panel().SizeText(), std::string("80"));
+        QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(0));
+    }
+
     // The edit boxes take texts of any length.
     void editBoxesHaveNoLengthLimit() {
         const QString longText(40000, QChar(u'7'));
