@@ -21,8 +21,16 @@ void UseDialogFrame(QWidget& dialog) {
 
 namespace {
 
+QMargins FrameMargins(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
 // Centres a dialog as a whole window, frame included. The frame is known only once the
-// desktop has framed the shown dialog; until then the owner's window frame stands for it.
+// desktop has framed the shown dialog, so the dialog is placed with the owner window's frame
+// first; should its own frame turn out different, it is centred again once, with that.
 class TFrameCentring : public QObject {
   public:
     static constexpr const char* Name = "frameCentring";
@@ -33,55 +41,52 @@ class TFrameCentring : public QObject {
         Centre();
     }
 
-    void Centre();
+    void Centre() {
+        const QWidget* parent = dialog_.parentWidget();
+        expected_ = parent != nullptr ? FrameMargins(*parent->window()) : QMargins();
+        MoveCentred(expected_);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (!framed_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
-            Centre();
+        if (!framed_ && dialog_.isVisible() &&
+            (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+            TakeFrame();
         }
         return QObject::eventFilter(watched, event);
     }
 
   private:
-    QMargins FrameMargins() const;
+    void TakeFrame() {
+        const QMargins frame = FrameMargins(dialog_);
+        if (frame.isNull()) {
+            return;  // not framed yet
+        }
+        framed_ = true;  // from now on the dialog is the user's to move
+        if (frame != expected_) {
+            MoveCentred(frame);
+        }
+    }
+
+    void MoveCentred(const QMargins& frame) {
+        const QWidget* parent = dialog_.parentWidget();
+        const QScreen* screen =
+            parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+        if (screen == nullptr) {
+            return;
+        }
+        const QSize whole = dialog_.size().grownBy(frame);
+        const QRect area = screen->geometry();
+        // A window's position is that of its frame.
+        dialog_.move(area.x() + (area.width() - whole.width()) / 2,
+                     area.y() + (area.height() - whole.height()) / 2);
+    }
 
     QWidget& dialog_;
-    bool framed_ = false;  // once centred with its own frame, the dialog is the user's to move
+    QMargins expected_;
+    bool framed_ = false;
 };
-
-QMargins TFrameCentring::FrameMargins() const {
-    const QWidget* window = dialog_.isVisible() ? &dialog_ : nullptr;
-    if (window == nullptr && dialog_.parentWidget() != nullptr) {
-        window = dialog_.parentWidget()->window();
-    }
-    if (window == nullptr) {
-        return QMargins();
-    }
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                    frame.right() - client.right(), frame.bottom() - client.bottom());
-}
-
-void TFrameCentring::Centre() {
-    const QWidget* parent = dialog_.parentWidget();
-    QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QMargins margins = FrameMargins();
-    framed_ = dialog_.isVisible() && !margins.isNull();
-    const QSize whole = dialog_.size().grownBy(margins);
-    const QRect area = screen->geometry();
-    // A window's position is that of its frame.
-    const QPoint place(area.x() + (area.width() - whole.width()) / 2,
-                       area.y() + (area.height() - whole.height()) / 2);
-    if (dialog_.pos() != place) {
-        dialog_.move(place);
-    }
-}
 
 }  // namespace
 
