@@ -138,6 +138,14 @@ def check_exposure(application):
     return frame
 
 
+def check_locked_refuses(field):
+    assert field.getState().contains(pyatspi.STATE_READ_ONLY), "the field is not locked"
+    before = text_of(field)
+    field.queryEditableText().setTextContents("5")
+    field.queryEditableText().insertText(0, "7", 1)
+    assert text_of(field) == before, "a locked field took " + repr(text_of(field))
+
+
 def run_scenario(name, quantity_set, geometry, button, inputs, answers):
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        QT_ACCESSIBILITY="1")
@@ -147,10 +155,11 @@ def run_scenario(name, quantity_set, geometry, button, inputs, answers):
         frame = check_exposure(application)
         fields = {field: wait_for(lambda label=label: find_named(frame, label), field)
                   for field, label in FIELD_NAMES.items()}
+        check_locked_refuses(fields["Edit3"])  # V is locked at start
         press(find(frame, pyatspi.ROLE_RADIO_BUTTON, QUANTITY_SETS[quantity_set]))
         press(find(frame, pyatspi.ROLE_RADIO_BUTTON, GEOMETRIES[geometry]))
         for field, text, how in inputs:
-            wait_for(lambda: fields[field].getState().contains(pyatspi.STATE_EDITABLE),
+            wait_for(lambda: not fields[field].getState().contains(pyatspi.STATE_READ_ONLY),
                      field + " open")
             enter(fields[field], text, how)
             wait_for(lambda: text_of(fields[field]) == text, field + " showing " + text)
