@@ -7,14 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "duct_panel.h"
 #include "extended_reference.h"
 
 namespace vetrolan::reference {
-
-enum class TCommand { cmPower, cmTempDiff, cmFlow, cmVelocity, cmArea };
-
-const char* CommandName(TCommand command);
 
 using TFieldTexts = std::array<std::string, PanelFieldCount>;
 
