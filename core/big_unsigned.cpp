@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <stdexcept>
+#include <cassert>
 
 namespace vetrolan {
 
@@ -15,11 +15,6 @@ constexpr std::uint32_t kPowerOfTenPerLimb[] = {1,      10,      100,      1000,
 constexpr std::size_t kDecimalDigitsPerChunk = 9;
 constexpr std::uint32_t kLargestPowerOfFiveInLimb = 1220703125;  // 5^13
 constexpr std::size_t kFivesPerChunk = 13;
-
-// The table holds 5^(k * kPowerTableStep) for every k up to the exponents that the
-// conversions of the extended format need (at most about 17,000).
-constexpr std::size_t kPowerTableStep = 256;
-constexpr std::size_t kPowerTableSize = 17000 / kPowerTableStep + 2;
 
 std::uint32_t SmallPowerOfFive(std::size_t exponent) {
     std::uint32_t power = 1;
@@ -70,11 +65,11 @@ std::size_t BigUnsigned::BitLength() const {
 const std::vector<BigUnsigned>& BigUnsigned::PowerOfFiveTable() {
     static const std::vector<BigUnsigned> table = [] {
         std::vector<BigUnsigned> powers;
-        powers.reserve(kPowerTableSize);
+        powers.reserve(PowerTableSize);
         powers.emplace_back(1);
-        while (powers.size() < kPowerTableSize) {
+        while (powers.size() < PowerTableSize) {
             BigUnsigned next = powers.back();
-            next.MultiplyBySmallPowerOfFive(kPowerTableStep);
+            next.MultiplyBySmallPowerOfFive(PowerTableStep);
             powers.push_back(std::move(next));
         }
         return powers;
@@ -84,14 +79,14 @@ const std::vector<BigUnsigned>& BigUnsigned::PowerOfFiveTable() {
 
 BigUnsigned BigUnsigned::PowerOfFive(std::size_t exponent) {
     const std::vector<BigUnsigned>& table = PowerOfFiveTable();
-    const std::size_t index = std::min(exponent / kPowerTableStep, table.size() - 1);
+    const std::size_t index = std::min(exponent / PowerTableStep, table.size() - 1);
     BigUnsigned power = table[index];
-    power.MultiplyBySmallPowerOfFive(exponent - index * kPowerTableStep);
+    power.MultiplyBySmallPowerOfFive(exponent - index * PowerTableStep);
     return power;
 }
 
 void BigUnsigned::MultiplyByPowerOfFive(std::size_t exponent) {
-    if (exponent < kPowerTableStep) {
+    if (exponent < PowerTableStep) {
         MultiplyBySmallPowerOfFive(exponent);
     } else {
         *this = *this * PowerOfFive(exponent);
@@ -217,9 +212,7 @@ std::uint32_t DivideStep(std::vector<std::uint32_t>& u, const std::vector<std::u
 }  // namespace
 
 std::uint64_t DivideWithSmallQuotient(BigUnsigned& dividend, const BigUnsigned& divisor) {
-    if (divisor.IsZero()) {
-        throw std::logic_error("DivideWithSmallQuotient: zero divisor");
-    }
+    assert(!divisor.IsZero());
     if (dividend < divisor) {
         return 0;
     }
@@ -231,16 +224,14 @@ std::uint64_t DivideWithSmallQuotient(BigUnsigned& dividend, const BigUnsigned& 
     std::vector<std::uint32_t>& u = dividend.limbs_;
     const std::size_t n = v.limbs_.size();
     const std::size_t quotientLimbs = u.size() - n + 1;
-    if (quotientLimbs > 3) {
-        throw std::logic_error("DivideWithSmallQuotient: quotient beyond 64 bits");
-    }
+    // The dividend lies below divisor * 2^64, also once both are normalised, so it has at
+    // most n + 2 limbs: at most three quotient limbs, the top one zero.
+    assert(quotientLimbs <= 3);
     u.push_back(0);
     std::uint64_t quotient = 0;
     for (std::size_t j = quotientLimbs; j-- > 0;) {
         const std::uint32_t digit = DivideStep(u, v.limbs_, j);
-        if (j == 2 && digit != 0) {
-            throw std::logic_error("DivideWithSmallQuotient: quotient beyond 64 bits");
-        }
+        assert(j < 2 || digit == 0);
         quotient = (quotient << kLimbBits) | digit;
     }
     dividend.Trim();

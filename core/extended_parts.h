@@ -1,0 +1,40 @@
+// Internal to number text (number_text.h is its public header). The few places where number text
+// takes the extended format apart and builds it again: the format's limits, a value as an integer
+// significand and a binary exponent, and back.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "extended.h"
+
+namespace vetrolan {
+
+// Significand bits, with the explicit integer bit: 64.
+inline constexpr int ExtendedSignificandBits = std::numeric_limits<Extended>::digits;
+// The largest binary exponent of a finite value, 2^16383 <= largest < 2^16384.
+inline constexpr int ExtendedMaxBinaryExponent = std::numeric_limits<Extended>::max_exponent - 1;
+// The exponent of the smallest denormal's unit: 2^(-16382 - 63) = 2^-16445.
+inline constexpr int ExtendedDenormalQuantumExponent =
+    std::numeric_limits<Extended>::min_exponent - ExtendedSignificandBits;
+
+// A positive finite value as significand * 2^exponent2.
+struct TBinaryValue {
+    std::uint64_t significand;
+    int exponent2;
+};
+
+// A positive normal value with the significand's top bit set.
+TBinaryValue DecomposeExtended(Extended magnitude);
+
+// significand * 2^exponent2, exact: the caller has rounded the significand to 64 bits and the
+// exponent into the format's range (a denormal's significand has its surplus low bits zero).
+Extended ComposeExtended(std::uint64_t significand, std::int64_t exponent2);
+
+// The integer, exactly: it has at most 64 bits.
+Extended ExtendedFromInteger(std::uint64_t value);
+
+// Whether |value| is below the smallest normal number (zero and the denormals).
+bool IsBelowNormalRange(Extended value);
+
+}  // namespace vetrolan
