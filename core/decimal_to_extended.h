@@ -1,5 +1,6 @@
-// Internal to number text (number_text.h is its public header). Decimal to extended: the value of a
-// scanned number text, exactly rounded to the extended format (to nearest, ties to even).
+// Internal to number text, whose public header is number_text.h.
+// Decimal to extended: the value of a scanned number text, exactly rounded to the extended format
+// (to nearest, ties to even).
 #pragma once
 
 #include <cstddef>

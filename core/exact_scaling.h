@@ -1,6 +1,7 @@
-// Internal to number text (number_text.h is its public header). What both conversions between
-// decimal and binary share: tables of exact powers, and floor quotients that keep where the
-// discarded remainder lies, for rounding to nearest with ties to even.
+// Internal to number text, whose public header is number_text.h.
+// What both conversions between decimal and binary share: tables of exact powers, and floor
+// quotients that keep where the discarded remainder lies, for rounding to nearest with ties to
+// even.
 #pragma once
 
 #include <array>

@@ -1,6 +1,6 @@
-// Internal to number text (number_text.h is its public header). The few places where number text
-// takes the extended format apart and builds it again: the format's limits, a value as an integer
-// significand and a binary exponent, and back.
+// Internal to number text, whose public header is number_text.h.
+// The few places where number text takes the extended format apart and builds it again: the
+// format's limits, a value as an integer significand and a binary exponent, and back.
 #pragma once
 
 #include <cstdint>

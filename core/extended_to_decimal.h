@@ -1,6 +1,6 @@
-// Internal to number text (number_text.h is its public header). Extended to decimal, the two
-// rounding steps of formatting: a value's 18 leading decimal digits rounded to nearest, then those
-// digits rounded half up to 15 significant digits.
+// Internal to number text, whose public header is number_text.h.
+// Extended to decimal, the two rounding steps of formatting: a value's 18 leading decimal digits
+// rounded to nearest, then those digits rounded half up to 15 significant digits.
 #pragma once
 
 #include <array>

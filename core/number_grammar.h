@@ -1,5 +1,6 @@
-// Internal to number text (number_text.h is its public header). The grammar of number text: blanks,
-// an optional sign, a mantissa with the decimal separator, an optional exponent, blanks.
+// Internal to number text, whose public header is number_text.h.
+// The grammar of number text: blanks, an optional sign, a mantissa with the decimal separator, an
+// optional exponent, blanks.
 #pragma once
 
 #include <cstdint>
