@@ -91,6 +91,20 @@ TEST_P(TParseEdgeTest, EdgesOfTheRangeAndHalfwayPointsAgree) {
     ExpectNoMismatch();
 }
 
+// The halfway point with the most significant digits, (2^65 - 1) * 2^-16446, lies between the
+// largest number of the lowest normal binade and 2^-16381. Its 11515 digits are exactly the
+// digits that parsing keeps: a text a hair above it rounds up only when its last digit is kept.
+TEST(ParseLimitTest, TheHalfwayPointWithTheMostDigitsRoundsByItsLastDigit) {
+    const Extended below = std::ldexp(0x1p64L - 1, -16445);
+    const Extended above = std::ldexp(1.0L, -16381);
+    const TDecimal midpoint = UpperMidpoint(below);
+    ASSERT_EQ(midpoint.digits.size(), 11515u);
+    ASSERT_EQ(midpoint.digits.back(), '5');
+    EXPECT_EQ(ParseNumber(DecimalText(midpoint, "."), "."), above) << "ties to even";
+    EXPECT_EQ(ParseNumber(DecimalText(Nudge(midpoint, 1), "."), "."), above);
+    EXPECT_EQ(ParseNumber(DecimalText(Nudge(midpoint, -1), "."), "."), below);
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, TParseReferenceTest, testing::Values(".", ",", "\u066b"));
 INSTANTIATE_TEST_SUITE_P(Separators, TParseEdgeTest, testing::Values(".", ","));
 
