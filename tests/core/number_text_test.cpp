@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,9 +42,11 @@ std::string NotANumberMessage(std::string_view text) {
     return std::string("'").append(text).append("' is not a valid floating point value");
 }
 
-void ExpectNotANumber(const std::string& text) {
+// The conversion failure of a text, with the given separator or, without one, with the
+// process-wide separator.
+void ExpectNotANumber(const std::string& text, std::optional<std::string_view> separator = {}) {
     try {
-        const Extended value = ParseNumber(text);
+        const Extended value = separator ? ParseNumber(text, *separator) : ParseNumber(text);
         ADD_FAILURE() << "text " << text.substr(0, 80) << " parsed as " << HexText(value);
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), NotANumberMessage(text));
@@ -119,10 +122,16 @@ class ScopedSeparator {
     ScopedSeparator& operator=(const ScopedSeparator&) = delete;
 };
 
-// Runs every case with each separator. In the texts, "#" stands for the current separator and
-// "~" for another one that is not current.
+// Runs every case with each separator, passed to the conversions. In the texts, "#" stands for
+// the separator and "~" for another one.
 class NumberTextTest : public testing::TestWithParam<const char*> {
   protected:
+    Extended Parse(std::string_view text) const { return ParseNumber(text, GetParam()); }
+    std::string Format(Extended value) const { return FormatNumber(value, GetParam()); }
+    void ExpectNotANumber(const std::string& text) const {
+        vetrolan::ExpectNotANumber(text, GetParam());
+    }
+
     std::string Text(std::string_view pattern) const {
         const std::string current = GetParam();
         const std::string other = current == "." ? "," : ".";
@@ -132,9 +141,6 @@ class NumberTextTest : public testing::TestWithParam<const char*> {
         }
         return text;
     }
-
-  private:
-    ScopedSeparator separator_{GetParam()};
 };
 
 std::string SeparatorName(const testing::TestParamInfo<const char*>& info) {
@@ -225,6 +231,25 @@ TEST(DecimalSeparator, ParsingAndFormattingFollowAChange) {
     ExpectNotANumber("1,5");
 }
 
+TEST(DecimalSeparator, PassedSeparatorLeavesTheProcessWideOneAside) {
+    ScopedSeparator scoped(",");
+    EXPECT_EQ(ParseNumber("1.5", "."), 1.5L);
+    EXPECT_EQ(FormatNumber(1.5L, "."), "1.5");
+    ExpectNotANumber("1,5", ".");
+    EXPECT_EQ(ParseNumber("1\u066B5", kArabicSeparator), 1.5L);
+    EXPECT_EQ(DecimalSeparator(), ",");
+    EXPECT_EQ(ParseNumber("1,5"), 1.5L);
+}
+
+TEST(DecimalSeparator, UnusablePassedSeparatorStandsForFullStop) {
+    ScopedSeparator scoped(",");
+    for (const char* separator : {"", ",,", "e", "0", "-", " ", "\xC0\xAC"}) {
+        EXPECT_EQ(ParseNumber("1.5", separator), 1.5L) << "separator " << separator;
+        EXPECT_EQ(FormatNumber(1.5L, separator), "1.5") << "separator " << separator;
+        EXPECT_EQ(ParseNumber("1e2", separator), 100) << "separator " << separator;
+    }
+}
+
 TEST(DecimalSeparator, PartOfAMultibyteSeparatorIsNoSeparator) {
     ScopedSeparator scoped(kArabicSeparator);
     EXPECT_EQ(ParseNumber("1\u066B5"), 1.5L);
@@ -284,7 +309,7 @@ TEST_P(NumberTextTest, AcceptsTheGrammar) {
     };
     for (const TParseCase& entry : cases) {
         const std::string text = Text(entry.pattern);
-        ExpectSameValue(ParseNumber(text), entry.expected, text);
+        ExpectSameValue(Parse(text), entry.expected, text);
     }
 }
 
@@ -351,10 +376,9 @@ TEST_P(NumberTextTest, RejectsEverythingElse) {
 
 TEST_P(NumberTextTest, ExponentDigitsAreReadWhileBelowFiveHundred) {
     // 4999 is read whole; the mantissa's fraction brings it back into range.
-    ExpectSameValue(ParseNumber(Text(std::string("#") + Repeated('0', 4998) + "5E4999")), 5,
-                    "E4999");
-    ExpectSameValue(ParseNumber(Text("1E500")), 0xF.9B2FF649B8695D7p1657L, "1E500");
-    ExpectSameValue(ParseNumber(Text("1E-500")), 0x8.33ADA2003DB9A8p-1664L, "1E-500");
+    ExpectSameValue(Parse(Text(std::string("#") + Repeated('0', 4998) + "5E4999")), 5, "E4999");
+    ExpectSameValue(Parse(Text("1E500")), 0xF.9B2FF649B8695D7p1657L, "1E500");
+    ExpectSameValue(Parse(Text("1E-500")), 0x8.33ADA2003DB9A8p-1664L, "1E-500");
     // 500 is reached, one digit more makes the text invalid whatever the mantissa or the sign.
     ExpectNotANumber(Text(std::string("#") + Repeated('0', 5000) + "1E5000"));
     ExpectNotANumber(Text(std::string("1") + Repeated('0', 5000) + "E-5000"));
@@ -373,7 +397,7 @@ TEST_P(NumberTextTest, InvalidTextIsQuotedWholeAndUntrimmed) {
     };
     for (const auto& [pattern, message] : cases) {
         try {
-            ParseNumber(Text(pattern));
+            Parse(Text(pattern));
             ADD_FAILURE() << "parsed: " << pattern;
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message(), Text(message));
@@ -420,8 +444,8 @@ TEST_P(NumberTextTest, RoundsExactlyToNearestWithTiesToEven) {
     };
     for (const TParseCase& entry : cases) {
         const std::string text = Text(entry.pattern);
-        ExpectSameValue(ParseNumber(text), entry.expected, text);
-        ExpectSameValue(ParseNumber("-" + text), -entry.expected, "-" + text);
+        ExpectSameValue(Parse(text), entry.expected, text);
+        ExpectSameValue(Parse("-" + text), -entry.expected, "-" + text);
     }
 }
 
@@ -444,26 +468,26 @@ TEST_P(NumberTextTest, UnderflowsGraduallyToDenormalsAndZero) {
     };
     for (const TParseCase& entry : cases) {
         const std::string text = Text(entry.pattern);
-        ExpectSameValue(ParseNumber(text), entry.expected, text);
-        ExpectSameValue(ParseNumber("-" + text), -entry.expected, "-" + text);
+        ExpectSameValue(Parse(text), entry.expected, text);
+        ExpectSameValue(Parse("-" + text), -entry.expected, "-" + text);
     }
 }
 
 TEST_P(NumberTextTest, NegativeZeroKeepsItsSign) {
     for (const char* pattern : {"-0", "-#", "-0#000", "-0E4999", "-1E-4999", " -#E "}) {
-        const Extended value = ParseNumber(Text(pattern));
+        const Extended value = Parse(Text(pattern));
         EXPECT_EQ(value, 0) << pattern;
         EXPECT_TRUE(std::signbit(value)) << pattern;
     }
-    EXPECT_FALSE(std::signbit(ParseNumber(Text("0"))));
-    EXPECT_FALSE(std::signbit(ParseNumber(Text("+#"))));
+    EXPECT_FALSE(std::signbit(Parse(Text("0"))));
+    EXPECT_FALSE(std::signbit(Parse(Text("+#"))));
 }
 
 TEST_P(NumberTextTest, LargestFiniteValueParsesAndBeyondItIsInvalid) {
-    ExpectSameValue(ParseNumber(Text(kMaxText)), Limits::max(), "max");
-    ExpectSameValue(ParseNumber(Text("-" + kMaxText)), -Limits::max(), "-max");
-    ExpectSameValue(ParseNumber(Text("1#189731495357231765E4932")), Limits::max(), "1.19E4932");
-    ExpectSameValue(ParseNumber(Text(JustBelow(kOverflowHalfway) + "#9999")), Limits::max(),
+    ExpectSameValue(Parse(Text(kMaxText)), Limits::max(), "max");
+    ExpectSameValue(Parse(Text("-" + kMaxText)), -Limits::max(), "-max");
+    ExpectSameValue(Parse(Text("1#189731495357231765E4932")), Limits::max(), "1.19E4932");
+    ExpectSameValue(Parse(Text(JustBelow(kOverflowHalfway) + "#9999")), Limits::max(),
                     "just below max + ulp/2");
     for (const std::string& pattern :
          {kOverflowHalfway, "-" + kOverflowHalfway, kOverflowHalfway + "#0001",
@@ -518,7 +542,7 @@ TEST_P(NumberTextTest, FormatsWithFifteenSignificantDigits) {
         {0.000099999999999999L, "9#9999999999999E-5"},
     };
     for (const TFormatCase& entry : cases) {
-        EXPECT_EQ(FormatNumber(entry.value), Text(entry.expected)) << HexText(entry.value);
+        EXPECT_EQ(Format(entry.value), Text(entry.expected)) << HexText(entry.value);
     }
 }
 
@@ -544,7 +568,7 @@ TEST_P(NumberTextTest, FormatRoundsTwiceAtItsBoundaries) {
         {99999999999999.95L, "100000000000000"},
     };
     for (const TFormatCase& entry : cases) {
-        EXPECT_EQ(FormatNumber(entry.value), Text(entry.expected)) << HexText(entry.value);
+        EXPECT_EQ(Format(entry.value), Text(entry.expected)) << HexText(entry.value);
     }
 }
 
@@ -561,7 +585,7 @@ TEST_P(NumberTextTest, FormatsTheEndsOfTheRange) {
         {-Limits::max(), "-1#18973149535723E4932"},
     };
     for (const TFormatCase& entry : cases) {
-        EXPECT_EQ(FormatNumber(entry.value), Text(entry.expected)) << HexText(entry.value);
+        EXPECT_EQ(Format(entry.value), Text(entry.expected)) << HexText(entry.value);
     }
 }
 
@@ -580,8 +604,8 @@ TEST_P(NumberTextTest, FormattedTextParsesBackToTheSameText) {
         values.push_back(-std::ldexp(nextSignificand(), exponent));
     }
     for (Extended value : values) {
-        const std::string text = FormatNumber(value);
-        EXPECT_EQ(FormatNumber(ParseNumber(text)), text) << HexText(value);
+        const std::string text = Format(value);
+        EXPECT_EQ(Format(Parse(text)), text) << HexText(value);
     }
 }
 

@@ -27,12 +27,9 @@ std::string Shown(const std::string& text) {
 
 class TParseReferenceTest : public TReferenceTest, public testing::WithParamInterface<const char*> {
   protected:
-    void SetUp() override { SetDecimalSeparator(separator_); }
-    void TearDown() override { SetDecimalSeparator("."); }
-
     // Parses with both; reports the first mismatches of the test.
     void Check(const std::string& text) {
-        const TOutcome core = CoreOutcome([&] { return ParseNumber(text); });
+        const TOutcome core = CoreOutcome([&] { return ParseNumber(text, separator_); });
         const TOutcome reference = ReferenceOutcome([&] { return RefParse(text, separator_); });
         if (SameOutcome(core, reference)) {
             return;
