@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,8 @@
 #include "exceptions.h"
 #include "fuzz_check.h"
 #include "number_text.h"
+#include "panel_snapshot.h"
+#include "scripted_host.h"
 
 using namespace vetrolan;
 using vetrolan::fuzz::Require;
@@ -46,38 +47,13 @@ class TByteReader {
     std::size_t at_ = 0;
 };
 
-class TFuzzHost : public TPanelHost {
-  public:
-    std::deque<std::string> answers;
-    std::vector<std::string> given;  // answers handed out in the running command
-    std::vector<std::string> messages;
-
-    std::string PromptValue(const std::string&, const std::string&) override {
-        std::string answer;
-        if (!answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
-        }
-        given.push_back(answer);
-        return answer;
-    }
-    void ShowErrorMessage(const std::string& text) override { messages.push_back(text); }
-};
-
 struct TSnapshot {
-    std::vector<std::string> fields;
-    std::vector<TFieldState> states;
+    testkit::TFieldTexts fields;
+    testkit::TControlStates states;
 };
 
 TSnapshot Snapshot(const TDuctPanel& panel) {
-    TSnapshot snapshot;
-    for (int field = 0; field < PanelFieldCount; ++field) {
-        snapshot.fields.push_back(panel.FieldText(static_cast<TPanelField>(field)));
-    }
-    for (int control = 0; control < InputControlCount; ++control) {
-        snapshot.states.push_back(panel.FieldState(static_cast<TInputControl>(control)));
-    }
-    return snapshot;
+    return {testkit::FieldTexts(panel), testkit::ControlStates(panel)};
 }
 
 // The control that supplies the area S: DN for a round duct, the size list for a rectangular
@@ -101,8 +77,9 @@ bool SetReads(TQuantitySet set, TCommandInput input) {
 // The states that the quantity set and the geometry give: the open number fields are the
 // inputs of the allowed commands, plus the control that supplies the area when one of them
 // reads it.
-std::vector<TFieldState> ExpectedStates(TQuantitySet set, TDuctGeometry geometry) {
-    std::vector<TFieldState> states(InputControlCount, fsLocked);
+testkit::TControlStates ExpectedStates(TQuantitySet set, TDuctGeometry geometry) {
+    testkit::TControlStates states{};
+    states.fill(fsLocked);
     for (const TCommandInput input : {TCommandInput::ciPower, TCommandInput::ciTempDiff,
                                       TCommandInput::ciFlow, TCommandInput::ciVelocity}) {
         if (SetReads(set, input)) {
@@ -164,7 +141,7 @@ bool RunCatching(TCommand command, TDuctPanel& panel, const TSnapshot& before,
         RunCommand(panel, command);
         return true;
     } catch (const EConvertError& failure) {
-        std::vector<std::string> read = before.fields;
+        std::vector<std::string> read(before.fields.begin(), before.fields.end());
         read.insert(read.end(), given.begin(), given.end());
         Require(QuotesOneOf(failure.Message(), read),
                 "the conversion failure quotes a field or an answer: " + failure.Message());
@@ -177,20 +154,20 @@ bool RunCatching(TCommand command, TDuctPanel& panel, const TSnapshot& before,
     return false;
 }
 
-void CheckCommand(TCommand command, TDuctPanel& panel, TFuzzHost& host) {
+void CheckCommand(TCommand command, TDuctPanel& panel, testkit::TScriptedHost& host) {
     const TSnapshot before = Snapshot(panel);
-    host.given.clear();
-    host.messages.clear();
-    const bool normalEnd = RunCatching(command, panel, before, host.given);
+    host.givenAnswers.clear();
+    host.errorMessages.clear();
+    const bool normalEnd = RunCatching(command, panel, before, host.givenAnswers);
     const TSnapshot after = Snapshot(panel);
     Require(after.states == before.states, "a command changes no state");
     const bool allowed = AllowsCommand(*panel.QuantitySet(), command);
     const std::vector<std::string> expectedMessage = {allowed ? NoSizeSelectedMessage
                                                               : CannotComputeMessage};
-    Require(allowed || (after.fields == before.fields && host.given.empty() &&
-                        host.messages == expectedMessage),
+    Require(allowed || (after.fields == before.fields && host.givenAnswers.empty() &&
+                        host.errorMessages == expectedMessage),
             "a refused command only shows the cannot-compute message");
-    Require(host.messages.empty() || host.messages == expectedMessage,
+    Require(host.errorMessages.empty() || host.errorMessages == expectedMessage,
             "an allowed command shows no message but the one for a missing size");
     for (int field = 0; field < PanelFieldCount; ++field) {
         const auto id = static_cast<TPanelField>(field);
@@ -199,12 +176,12 @@ void CheckCommand(TCommand command, TDuctPanel& panel, TFuzzHost& host) {
                     after.fields[slot] == before.fields[slot],
                 "a command writes only its own fields");
     }
-    if (allowed && normalEnd && host.messages.empty()) {
+    if (allowed && normalEnd && host.errorMessages.empty()) {
         CheckWrittenNumber(panel.FieldText(DescribeCommand(command).result));
     }
 }
 
-void Step(TByteReader& input, TDuctPanel& panel, TFuzzHost& host) {
+void Step(TByteReader& input, TDuctPanel& panel, testkit::TScriptedHost& host) {
     switch (input.Next() % 8) {
         case 0:
             panel.SetFieldText(static_cast<TPanelField>(input.Next() % 5), input.Text());
@@ -222,7 +199,7 @@ void Step(TByteReader& input, TDuctPanel& panel, TFuzzHost& host) {
             panel.SetSizeText(input.Text());
             break;
         case 5:
-            host.answers.push_back(input.Text());
+            host.QueueAnswers({input.Text()});
             break;
         case 6:
             CheckCommand(AllCommands[input.Next() % AllCommands.size()], panel, host);
@@ -238,7 +215,7 @@ void Step(TByteReader& input, TDuctPanel& panel, TFuzzHost& host) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SetDecimalSeparator(".");
-    TFuzzHost host;
+    testkit::TScriptedHost host;
     TDuctPanel panel(host);
     TByteReader input(data, size);
     CheckStates(panel);

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "exceptions.h"
 #include "outcome.h"
+#include "panel_snapshot.h"
 #include "reference_relations.h"
 #include "scripted_host.h"
 
@@ -12,9 +13,7 @@ namespace {
 
 using enum TPanelField;
 
-std::size_t Slot(TPanelField field) {
-    return static_cast<std::size_t>(field);
-}
+using testkit::Slot;
 
 using TRefValues = TInputValues<TRef>;
 
@@ -153,10 +152,7 @@ void SetUpPanel(TDuctPanel& panel, const TPanelScene& scene) {
     } else {
         panel.SetSizeText("30");
     }
-    for (int field = 0; field < PanelFieldCount; ++field) {
-        panel.SetFieldText(static_cast<TPanelField>(field),
-                           scene.fields[static_cast<std::size_t>(field)]);
-    }
+    testkit::SetFieldTexts(panel, scene.fields);
 }
 
 template <typename TFailure>
@@ -237,10 +233,7 @@ TCommandResult RunCoreCommand(TCommand command, const TPanelScene& scene) {
     host.QueueAnswers(scene.answers);
     TCommandResult result;
     RunCatching(command, panel, result);
-    for (int field = 0; field < PanelFieldCount; ++field) {
-        result.fields[static_cast<std::size_t>(field)] =
-            panel.FieldText(static_cast<TPanelField>(field));
-    }
+    result.fields = testkit::FieldTexts(panel);
     for (const testkit::TPromptCall& prompt : host.prompts) {
         result.prompts.push_back(prompt.caption + " / " + prompt.prompt);
     }

@@ -10,10 +10,11 @@
 #include "commands.h"
 #include "duct_panel.h"
 #include "extended_reference.h"
+#include "panel_snapshot.h"
 
 namespace vetrolan::reference {
 
-using TFieldTexts = std::array<std::string, PanelFieldCount>;
+using TFieldTexts = testkit::TFieldTexts;
 
 // The panel as a command finds it, and the answers its prompts will receive.
 struct TPanelScene {
