@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "duct_panel.h"
@@ -93,124 +94,112 @@ TEST(StartUpTest, RunsItsStepsInOrderWithNoPromptAndNoMessage) {
     EXPECT_EQ(panel.SizeIndex(), 0);
 }
 
-struct TSetCase {
-    TQuantitySet from;
-    TQuantitySet to;
+// The geometry controls' changes: by the geometry rule the size list, then DN; under
+// "Q, dT, V" DN, then the size list, both locked.
+const std::vector<TChange> GeometryRule = {StateChange(ComboBox1), StateChange(C::Edit5)};
+const std::vector<TChange> GeometryLocked = {StateChange(C::Edit5), StateChange(ComboBox1)};
+
+using TSelection = std::variant<TQuantitySet, TDuctGeometry>;
+
+// One switch: the panel stands in the set and the geometry with every field filled and size
+// position 3 selected; then the other value is selected.
+struct TSwitchCase {
+    TQuantitySet set;
     TDuctGeometry geometry;
+    TSelection select;
     const std::vector<TChange>& changes;
     TControlStates states;  // Edit1 to Edit5, ComboBox1
 };
 
-class QuantitySetSwitchTest : public ::testing::TestWithParam<TSetCase> {
+// The selection's value of the selector, or the value that the selector keeps.
+template <typename T>
+T SelectedOr(const TSelection& selection, T kept) {
+    const T* selected = std::get_if<T>(&selection);
+    return selected ? *selected : kept;
+}
+
+std::string SwitchName(const testing::TestParamInfo<TSwitchCase>& info) {
+    const TSwitchCase& c = info.param;
+    const bool setSwitch = std::holds_alternative<TQuantitySet>(c.select);
+    return "Set" + std::to_string(static_cast<int>(c.set)) + "Geometry" +
+           std::to_string(static_cast<int>(c.geometry)) + "To" +
+           std::to_string(setSwitch ? static_cast<int>(SelectedOr(c.select, c.set))
+                                    : static_cast<int>(SelectedOr(c.select, c.geometry)));
+}
+
+class SwitchTest : public ::testing::TestWithParam<TSwitchCase> {
   protected:
+    void Select(TQuantitySet set) { panel.SelectQuantitySet(set); }
+    void Select(TDuctGeometry geometry) { panel.SelectGeometry(geometry); }
+
     TScriptedHost host;
     TDuctPanel panel{host};
 };
 
-TEST_P(QuantitySetSwitchTest, ClearsAndSetsStatesInOrder) {
-    const TSetCase& c = GetParam();
-    panel.SelectQuantitySet(c.from);
+TEST_P(SwitchTest, ClearsAndSetsStatesInOrder) {
+    const TSwitchCase& c = GetParam();
+    panel.SelectQuantitySet(c.set);
     panel.SelectGeometry(c.geometry);
     panel.SelectSize(3);
     testkit::SetFieldTexts(panel, FilledTexts);
     host.RecordChanges();
-    panel.SelectQuantitySet(c.to);
+    std::visit([this](auto value) { Select(value); }, c.select);
 
     EXPECT_EQ(FieldChanges(host), c.changes);
     EXPECT_EQ(FieldTexts(panel), TextsAfter(c.changes));
     EXPECT_EQ(ControlStates(panel), c.states);
     EXPECT_EQ(panel.SizeIndex(), 3);
     EXPECT_EQ(panel.SizeText(), "125");
-    EXPECT_EQ(panel.Geometry(), c.geometry);
+    EXPECT_EQ(panel.QuantitySet(), SelectedOr(c.select, c.set));
+    EXPECT_EQ(panel.Geometry(), SelectedOr(c.select, c.geometry));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Switches, QuantitySetSwitchTest,
-    ::testing::Values(TSetCase{qsVvS, qsQdTvS, dgRound, ToHeatBalance, {O, O, L, O, O, L}},
-                      TSetCase{qsVvS, qsQdTvS, dgRectangular, ToHeatBalance, {O, O, L, O, L, O}},
-                      TSetCase{qsVvS, qsQdTvS, dgEnteredArea, ToHeatBalance, {O, O, L, O, L, L}},
-                      TSetCase{qsQdTV, qsQdTvS, dgRound, ToHeatBalance, {O, O, L, O, O, L}},
-                      TSetCase{qsQdTV, qsQdTvS, dgRectangular, ToHeatBalance, {O, O, L, O, L, O}},
-                      TSetCase{qsQdTV, qsQdTvS, dgEnteredArea, ToHeatBalance, {O, O, L, O, L, L}},
-                      TSetCase{qsQdTvS, qsVvS, dgRound, ToFlowVelocity, {L, L, O, O, O, L}},
-                      TSetCase{qsQdTvS, qsVvS, dgRectangular, ToFlowVelocity, {L, L, O, O, L, O}},
-                      TSetCase{qsQdTvS, qsVvS, dgEnteredArea, ToFlowVelocity, {L, L, O, O, L, L}},
-                      TSetCase{qsQdTV, qsVvS, dgRound, ToFlowVelocity, {L, L, O, O, O, L}},
-                      TSetCase{qsQdTV, qsVvS, dgRectangular, ToFlowVelocity, {L, L, O, O, L, O}},
-                      TSetCase{qsQdTV, qsVvS, dgEnteredArea, ToFlowVelocity, {L, L, O, O, L, L}},
-                      TSetCase{qsQdTvS, qsQdTV, dgRound, ToFlowForm, {O, O, O, L, L, L}},
-                      TSetCase{qsQdTvS, qsQdTV, dgRectangular, ToFlowForm, {O, O, O, L, L, L}},
-                      TSetCase{qsQdTvS, qsQdTV, dgEnteredArea, ToFlowForm, {O, O, O, L, L, L}},
-                      TSetCase{qsVvS, qsQdTV, dgRound, ToFlowForm, {O, O, O, L, L, L}},
-                      TSetCase{qsVvS, qsQdTV, dgRectangular, ToFlowForm, {O, O, O, L, L, L}},
-                      TSetCase{qsVvS, qsQdTV, dgEnteredArea, ToFlowForm, {O, O, O, L, L, L}}),
-    [](const auto& info) {
-        return "From" + std::to_string(static_cast<int>(info.param.from)) + "To" +
-               std::to_string(static_cast<int>(info.param.to)) + "Geometry" +
-               std::to_string(static_cast<int>(info.param.geometry));
-    });
-
-// The geometry controls' changes: by the geometry rule the size list, then DN; under
-// "Q, dT, V" DN, then the size list, both locked.
-const std::vector<TChange> GeometryRule = {StateChange(ComboBox1), StateChange(C::Edit5)};
-const std::vector<TChange> GeometryLocked = {StateChange(C::Edit5), StateChange(ComboBox1)};
-
-struct TGeometryCase {
-    TQuantitySet set;
-    TDuctGeometry from;
-    TDuctGeometry to;
-    const std::vector<TChange>& changes;
-    TControlStates states;  // Edit1 to Edit5, ComboBox1
-};
-
-class GeometrySwitchTest : public ::testing::TestWithParam<TGeometryCase> {
-  protected:
-    TScriptedHost host;
-    TDuctPanel panel{host};
-};
-
-TEST_P(GeometrySwitchTest, SetsTheGeometryControlsAndClearsNothing) {
-    const TGeometryCase& c = GetParam();
-    panel.SelectGeometry(c.from);
-    panel.SelectQuantitySet(c.set);
-    panel.SelectSize(9);
-    testkit::SetFieldTexts(panel, FilledTexts);
-    host.RecordChanges();
-    panel.SelectGeometry(c.to);
-
-    EXPECT_EQ(FieldChanges(host), c.changes);
-    EXPECT_EQ(FieldTexts(panel), FilledTexts);
-    EXPECT_EQ(ControlStates(panel), c.states);
-    EXPECT_EQ(panel.SizeIndex(), 9);
-    EXPECT_EQ(panel.QuantitySet(), c.set);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Switches, GeometrySwitchTest,
+    QuantitySet, SwitchTest,
     ::testing::Values(
-        TGeometryCase{qsQdTvS, dgRound, dgRectangular, GeometryRule, {O, O, L, O, L, O}},
-        TGeometryCase{qsQdTvS, dgRound, dgEnteredArea, GeometryRule, {O, O, L, O, L, L}},
-        TGeometryCase{qsQdTvS, dgRectangular, dgRound, GeometryRule, {O, O, L, O, O, L}},
-        TGeometryCase{qsQdTvS, dgRectangular, dgEnteredArea, GeometryRule, {O, O, L, O, L, L}},
-        TGeometryCase{qsQdTvS, dgEnteredArea, dgRound, GeometryRule, {O, O, L, O, O, L}},
-        TGeometryCase{qsQdTvS, dgEnteredArea, dgRectangular, GeometryRule, {O, O, L, O, L, O}},
-        TGeometryCase{qsVvS, dgRound, dgRectangular, GeometryRule, {L, L, O, O, L, O}},
-        TGeometryCase{qsVvS, dgRound, dgEnteredArea, GeometryRule, {L, L, O, O, L, L}},
-        TGeometryCase{qsVvS, dgRectangular, dgRound, GeometryRule, {L, L, O, O, O, L}},
-        TGeometryCase{qsVvS, dgRectangular, dgEnteredArea, GeometryRule, {L, L, O, O, L, L}},
-        TGeometryCase{qsVvS, dgEnteredArea, dgRound, GeometryRule, {L, L, O, O, O, L}},
-        TGeometryCase{qsVvS, dgEnteredArea, dgRectangular, GeometryRule, {L, L, O, O, L, O}},
-        TGeometryCase{qsQdTV, dgRound, dgRectangular, GeometryLocked, {O, O, O, L, L, L}},
-        TGeometryCase{qsQdTV, dgRound, dgEnteredArea, GeometryLocked, {O, O, O, L, L, L}},
-        TGeometryCase{qsQdTV, dgRectangular, dgRound, GeometryLocked, {O, O, O, L, L, L}},
-        TGeometryCase{qsQdTV, dgRectangular, dgEnteredArea, GeometryLocked, {O, O, O, L, L, L}},
-        TGeometryCase{qsQdTV, dgEnteredArea, dgRound, GeometryLocked, {O, O, O, L, L, L}},
-        TGeometryCase{qsQdTV, dgEnteredArea, dgRectangular, GeometryLocked, {O, O, O, L, L, L}}),
-    [](const auto& info) {
-        return "Set" + std::to_string(static_cast<int>(info.param.set)) + "From" +
-               std::to_string(static_cast<int>(info.param.from)) + "To" +
-               std::to_string(static_cast<int>(info.param.to));
-    });
+        TSwitchCase{qsVvS, dgRound, qsQdTvS, ToHeatBalance, {O, O, L, O, O, L}},
+        TSwitchCase{qsVvS, dgRectangular, qsQdTvS, ToHeatBalance, {O, O, L, O, L, O}},
+        TSwitchCase{qsVvS, dgEnteredArea, qsQdTvS, ToHeatBalance, {O, O, L, O, L, L}},
+        TSwitchCase{qsQdTV, dgRound, qsQdTvS, ToHeatBalance, {O, O, L, O, O, L}},
+        TSwitchCase{qsQdTV, dgRectangular, qsQdTvS, ToHeatBalance, {O, O, L, O, L, O}},
+        TSwitchCase{qsQdTV, dgEnteredArea, qsQdTvS, ToHeatBalance, {O, O, L, O, L, L}},
+        TSwitchCase{qsQdTvS, dgRound, qsVvS, ToFlowVelocity, {L, L, O, O, O, L}},
+        TSwitchCase{qsQdTvS, dgRectangular, qsVvS, ToFlowVelocity, {L, L, O, O, L, O}},
+        TSwitchCase{qsQdTvS, dgEnteredArea, qsVvS, ToFlowVelocity, {L, L, O, O, L, L}},
+        TSwitchCase{qsQdTV, dgRound, qsVvS, ToFlowVelocity, {L, L, O, O, O, L}},
+        TSwitchCase{qsQdTV, dgRectangular, qsVvS, ToFlowVelocity, {L, L, O, O, L, O}},
+        TSwitchCase{qsQdTV, dgEnteredArea, qsVvS, ToFlowVelocity, {L, L, O, O, L, L}},
+        TSwitchCase{qsQdTvS, dgRound, qsQdTV, ToFlowForm, {O, O, O, L, L, L}},
+        TSwitchCase{qsQdTvS, dgRectangular, qsQdTV, ToFlowForm, {O, O, O, L, L, L}},
+        TSwitchCase{qsQdTvS, dgEnteredArea, qsQdTV, ToFlowForm, {O, O, O, L, L, L}},
+        TSwitchCase{qsVvS, dgRound, qsQdTV, ToFlowForm, {O, O, O, L, L, L}},
+        TSwitchCase{qsVvS, dgRectangular, qsQdTV, ToFlowForm, {O, O, O, L, L, L}},
+        TSwitchCase{qsVvS, dgEnteredArea, qsQdTV, ToFlowForm, {O, O, O, L, L, L}}),
+    SwitchName);
+
+// A geometry switch clears nothing.
+INSTANTIATE_TEST_SUITE_P(
+    Geometry, SwitchTest,
+    ::testing::Values(
+        TSwitchCase{qsQdTvS, dgRound, dgRectangular, GeometryRule, {O, O, L, O, L, O}},
+        TSwitchCase{qsQdTvS, dgRound, dgEnteredArea, GeometryRule, {O, O, L, O, L, L}},
+        TSwitchCase{qsQdTvS, dgRectangular, dgRound, GeometryRule, {O, O, L, O, O, L}},
+        TSwitchCase{qsQdTvS, dgRectangular, dgEnteredArea, GeometryRule, {O, O, L, O, L, L}},
+        TSwitchCase{qsQdTvS, dgEnteredArea, dgRound, GeometryRule, {O, O, L, O, O, L}},
+        TSwitchCase{qsQdTvS, dgEnteredArea, dgRectangular, GeometryRule, {O, O, L, O, L, O}},
+        TSwitchCase{qsVvS, dgRound, dgRectangular, GeometryRule, {L, L, O, O, L, O}},
+        TSwitchCase{qsVvS, dgRound, dgEnteredArea, GeometryRule, {L, L, O, O, L, L}},
+        TSwitchCase{qsVvS, dgRectangular, dgRound, GeometryRule, {L, L, O, O, O, L}},
+        TSwitchCase{qsVvS, dgRectangular, dgEnteredArea, GeometryRule, {L, L, O, O, L, L}},
+        TSwitchCase{qsVvS, dgEnteredArea, dgRound, GeometryRule, {L, L, O, O, O, L}},
+        TSwitchCase{qsVvS, dgEnteredArea, dgRectangular, GeometryRule, {L, L, O, O, L, O}},
+        TSwitchCase{qsQdTV, dgRound, dgRectangular, GeometryLocked, {O, O, O, L, L, L}},
+        TSwitchCase{qsQdTV, dgRound, dgEnteredArea, GeometryLocked, {O, O, O, L, L, L}},
+        TSwitchCase{qsQdTV, dgRectangular, dgRound, GeometryLocked, {O, O, O, L, L, L}},
+        TSwitchCase{qsQdTV, dgRectangular, dgEnteredArea, GeometryLocked, {O, O, O, L, L, L}},
+        TSwitchCase{qsQdTV, dgEnteredArea, dgRound, GeometryLocked, {O, O, O, L, L, L}},
+        TSwitchCase{qsQdTV, dgEnteredArea, dgRectangular, GeometryLocked, {O, O, O, L, L, L}}),
+    SwitchName);
 
 class SwitchSequenceTest : public ::testing::Test {
   protected:
