@@ -180,31 +180,17 @@ TRelation RelationFor(const TComputation& computation, TDuctGeometry geometry) {
 }  // namespace
 
 std::optional<TPanelField> InputField(TCommandInput input) {
-    switch (input) {
-        case ciPower:
-            return Edit1;
-        case ciTempDiff:
-            return Edit2;
-        case ciFlow:
-            return Edit3;
-        case ciVelocity:
-            return Edit4;
-        case ciArea:
-            break;
-    }
-    return std::nullopt;
+    // By the ordinal of TCommandInput: Q, dT, V, v, then the area.
+    static constexpr std::array<std::optional<TPanelField>, 5> fields = {Edit1, Edit2, Edit3, Edit4,
+                                                                         std::nullopt};
+    return fields[static_cast<std::size_t>(input)];
 }
 
 std::optional<TPanelField> DimensionField(TDuctGeometry geometry) {
-    switch (geometry) {
-        case TDuctGeometry::dgRound:
-            return Edit5;
-        case TDuctGeometry::dgRectangular:
-            return Label29;
-        case TDuctGeometry::dgEnteredArea:
-            break;
-    }
-    return std::nullopt;
+    // By the ordinal of TDuctGeometry: round, rectangular, entered area.
+    static constexpr std::array<std::optional<TPanelField>, 3> fields = {Edit5, Label29,
+                                                                         std::nullopt};
+    return fields[static_cast<std::size_t>(geometry)];
 }
 
 const TCommandDescription& DescribeCommand(TCommand command) {
