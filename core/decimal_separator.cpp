@@ -82,6 +82,10 @@ std::string& CurrentSeparator() {
 }  // namespace
 
 bool IsUsableSeparator(std::string_view separator) {
+    // Every parse and format checks its separator: a single ASCII byte is decided at once.
+    if (separator.size() == 1 && static_cast<unsigned char>(separator[0]) < 0x80) {
+        return !IsAmbiguousSeparator(static_cast<unsigned char>(separator[0]));
+    }
     const auto code = SingleCodePoint(separator);
     return code && !IsAmbiguousSeparator(*code);
 }

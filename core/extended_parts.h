@@ -3,6 +3,8 @@
 // format's limits, a value as an integer significand and a binary exponent, and back.
 #pragma once
 
+#include <cassert>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -25,16 +27,29 @@ struct TBinaryValue {
 };
 
 // A positive normal value with the significand's top bit set.
-TBinaryValue DecomposeExtended(Extended magnitude);
+inline TBinaryValue DecomposeExtended(Extended magnitude) {
+    assert(std::isnormal(magnitude) && magnitude > 0);
+    int exponent = 0;
+    const Extended fraction = std::frexp(magnitude, &exponent);  // in [0.5, 1)
+    return {static_cast<std::uint64_t>(fraction * 0x1p64L), exponent - ExtendedSignificandBits};
+}
 
 // significand * 2^exponent2, exact: the caller has rounded the significand to 64 bits and the
 // exponent into the format's range (a denormal's significand has its surplus low bits zero).
-Extended ComposeExtended(std::uint64_t significand, std::int64_t exponent2);
+inline Extended ComposeExtended(std::uint64_t significand, std::int64_t exponent2) {
+    assert(exponent2 <= ExtendedMaxBinaryExponent - (ExtendedSignificandBits - 1));
+    assert(exponent2 >= ExtendedDenormalQuantumExponent);
+    return std::ldexp(static_cast<Extended>(significand), static_cast<int>(exponent2));
+}
 
 // The integer, exactly: it has at most 64 bits.
-Extended ExtendedFromInteger(std::uint64_t value);
+inline Extended ExtendedFromInteger(std::uint64_t value) {
+    return static_cast<Extended>(value);
+}
 
 // Whether |value| is below the smallest normal number (zero and the denormals).
-bool IsBelowNormalRange(Extended value);
+inline bool IsBelowNormalRange(Extended value) {
+    return std::fabs(value) < std::numeric_limits<Extended>::min();
+}
 
 }  // namespace vetrolan

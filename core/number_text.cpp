@@ -99,16 +99,9 @@ void AppendFixed(TShortText& out, std::string_view digits, int exponent,
     }
 }
 
-}  // namespace
-
-std::optional<char32_t> FilterNumberKey(char32_t key) {
-    constexpr char32_t Backspace = 8;
-    const bool passes = key == Backspace || key == ',' || key == '.' || (key >= '0' && key <= '9');
-    return passes ? std::optional<char32_t>(key) : std::nullopt;
-}
-
-Extended ParseNumber(std::string_view text, std::string_view separator) {
-    const auto parts = ScanNumber(text, SeparatorOrDefault(separator));
+// The conversions with a separator that IsUsableSeparator accepts.
+Extended ParseWithSeparator(std::string_view text, std::string_view separator) {
+    const auto parts = ScanNumber(text, separator);
     if (!parts) {
         ThrowNotANumber(text);
     }
@@ -119,11 +112,7 @@ Extended ParseNumber(std::string_view text, std::string_view separator) {
     return parts->negative ? -*magnitude : *magnitude;
 }
 
-Extended ParseNumber(std::string_view text) {
-    return ParseNumber(text, DecimalSeparator());
-}
-
-std::string FormatNumber(Extended value, std::string_view separator) {
+std::string FormatWithSeparator(Extended value, std::string_view separator) {
     assert(std::isfinite(value));
     if (IsBelowNormalRange(value)) {
         return "0";
@@ -134,17 +123,37 @@ std::string FormatNumber(Extended value, std::string_view separator) {
     if (value < 0) {
         out.Append('-');
     }
-    const std::string_view usable = SeparatorOrDefault(separator);
     if (digits.exponent > LargestFixedExponent || digits.exponent < SmallestFixedExponent) {
-        AppendScientific(out, digits.View(), digits.exponent, usable);
+        AppendScientific(out, digits.View(), digits.exponent, separator);
     } else {
-        AppendFixed(out, digits.View(), digits.exponent, usable);
+        AppendFixed(out, digits.View(), digits.exponent, separator);
     }
     return std::string(out.View());
 }
 
+}  // namespace
+
+std::optional<char32_t> FilterNumberKey(char32_t key) {
+    constexpr char32_t Backspace = 8;
+    const bool passes = key == Backspace || key == ',' || key == '.' || (key >= '0' && key <= '9');
+    return passes ? std::optional<char32_t>(key) : std::nullopt;
+}
+
+Extended ParseNumber(std::string_view text, std::string_view separator) {
+    return ParseWithSeparator(text, SeparatorOrDefault(separator));
+}
+
+// The process-wide separator was checked when it was set.
+Extended ParseNumber(std::string_view text) {
+    return ParseWithSeparator(text, DecimalSeparator());
+}
+
+std::string FormatNumber(Extended value, std::string_view separator) {
+    return FormatWithSeparator(value, SeparatorOrDefault(separator));
+}
+
 std::string FormatNumber(Extended value) {
-    return FormatNumber(value, DecimalSeparator());
+    return FormatWithSeparator(value, DecimalSeparator());
 }
 
 }  // namespace vetrolan
