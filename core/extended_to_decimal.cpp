@@ -29,14 +29,14 @@ int BitLength(Uint128 value) {
 
 // floor(num * 2^shift / den) in 128-bit arithmetic, when every operand fits.
 std::optional<TQuotient> DivideShifted128(Uint128 num, Uint128 den, int shift) {
-    constexpr int kUsableBits = 126;  // room for twice the remainder
+    constexpr int UsableBits = 126;  // room for twice the remainder
     if (shift >= 0) {
-        if (BitLength(num) + shift > kUsableBits) {
+        if (BitLength(num) + shift > UsableBits) {
             return std::nullopt;
         }
         num <<= shift;
     } else {
-        if (BitLength(den) - shift > kUsableBits) {
+        if (BitLength(den) - shift > UsableBits) {
             return std::nullopt;
         }
         den <<= -shift;
@@ -111,10 +111,10 @@ TQuotient ScaleByPowerOfTen(TBinaryValue value, int power10) {
 // The decimal exponent e with 10^(e-1) <= value < 10^e, or one less. log2(1 + x) for x in
 // [0, 1] is replaced by x, which is at most 0.09 too small.
 int EstimateDecimalExponent(TBinaryValue value) {
-    constexpr double kLog10Of2 = 0.30102999566398120;
+    constexpr double Log10Of2 = 0.30102999566398120;
     const double fraction = static_cast<double>(value.significand) * 0x1p-63 - 1;
     const double log2 = value.exponent2 + (ExtendedSignificandBits - 1) + fraction;
-    return static_cast<int>(std::floor(log2 * kLog10Of2)) + 1;
+    return static_cast<int>(std::floor(log2 * Log10Of2)) + 1;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 using Limits = std::numeric_limits<Extended>;
 using namespace std::string_literals;
 
-constexpr const char* kArabicSeparator = "\u066B";  // two bytes in UTF-8
+constexpr const char* ArabicSeparator = "\u066B";  // two bytes in UTF-8
 
 std::string HexText(Extended value) {
     char buffer[64];
@@ -70,11 +70,11 @@ class DecimalNumber {
             std::uint64_t carry = 0;
             for (std::uint32_t& limb : limbs_) {
                 const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-                limb = static_cast<std::uint32_t>(product % kBase);
-                carry = product / kBase;
+                limb = static_cast<std::uint32_t>(product % LimbBase);
+                carry = product / LimbBase;
             }
-            for (; carry != 0; carry /= kBase) {
-                limbs_.push_back(static_cast<std::uint32_t>(carry % kBase));
+            for (; carry != 0; carry /= LimbBase) {
+                limbs_.push_back(static_cast<std::uint32_t>(carry % LimbBase));
             }
         }
     }
@@ -89,7 +89,7 @@ class DecimalNumber {
     }
 
   private:
-    static constexpr std::uint64_t kBase = 1000000000;
+    static constexpr std::uint64_t LimbBase = 1000000000;
     std::vector<std::uint32_t> limbs_;
 };
 
@@ -148,7 +148,7 @@ std::string SeparatorName(const testing::TestParamInfo<const char*>& info) {
     return separator == "," ? "Comma" : separator == "." ? "FullStop" : "ArabicDecimal";
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, NumberTextTest, testing::Values(",", ".", kArabicSeparator),
+INSTANTIATE_TEST_SUITE_P(Separators, NumberTextTest, testing::Values(",", ".", ArabicSeparator),
                          SeparatorName);
 
 // ---------------------------------------------------------------------------------------
@@ -236,7 +236,7 @@ TEST(DecimalSeparator, PassedSeparatorLeavesTheProcessWideOneAside) {
     EXPECT_EQ(ParseNumber("1.5", "."), 1.5L);
     EXPECT_EQ(FormatNumber(1.5L, "."), "1.5");
     ExpectNotANumber("1,5", ".");
-    EXPECT_EQ(ParseNumber("1\u066B5", kArabicSeparator), 1.5L);
+    EXPECT_EQ(ParseNumber("1\u066B5", ArabicSeparator), 1.5L);
     EXPECT_EQ(DecimalSeparator(), ",");
     EXPECT_EQ(ParseNumber("1,5"), 1.5L);
 }
@@ -251,7 +251,7 @@ TEST(DecimalSeparator, UnusablePassedSeparatorStandsForFullStop) {
 }
 
 TEST(DecimalSeparator, PartOfAMultibyteSeparatorIsNoSeparator) {
-    ScopedSeparator scoped(kArabicSeparator);
+    ScopedSeparator scoped(ArabicSeparator);
     EXPECT_EQ(ParseNumber("1\u066B5"), 1.5L);
     for (const char* text : {"1\xD9",
                              "1\xD9"
@@ -409,9 +409,9 @@ TEST_P(NumberTextTest, InvalidTextIsQuotedWholeAndUntrimmed) {
 // ---------------------------------------------------------------------------------------
 // Parsing: exact rounding
 
-const std::string kOnePlusHalfUlp = ExactText("18446744073709551617", -64);  // 1 + 2^-64
-const std::string kMaxText = ExactText("18446744073709551615", 16320);
-const std::string kOverflowHalfway = ExactText("36893488147419103231", 16319);  // max + ulp/2
+const std::string OnePlusHalfUlp = ExactText("18446744073709551617", -64);  // 1 + 2^-64
+const std::string MaxText = ExactText("18446744073709551615", 16320);
+const std::string OverflowHalfway = ExactText("36893488147419103231", 16319);  // max + ulp/2
 
 std::string JustBelow(std::string integerText) {
     // The halfway integers here end in 2, 4, 6 or 8, never in 0.
@@ -433,11 +433,11 @@ TEST_P(NumberTextTest, RoundsExactlyToNearestWithTiesToEven) {
         {"18446744073709551617", 0x8p61L},                   // tie, to the even 2^64
         {"18446744073709551619", 0x8.000000000000002p61L},   // tie, to the even 2^64 + 4
         {"1#0000000000000000001", 0x8.000000000000001p-3L},  // 2^-64 + a bit: up
-        {kOnePlusHalfUlp, 1},                                // tie, to the even 1
-        {kOnePlusHalfUlp + "0000000001", 0x8.000000000000001p-3L},
-        {kOnePlusHalfUlp + Repeated('0', 20000) + "1", 0x8.000000000000001p-3L},
-        {kOnePlusHalfUlp + Repeated('0', 1000000), 1},
-        {JustBelow(kOnePlusHalfUlp) + Repeated('9', 20000), 1},
+        {OnePlusHalfUlp, 1},                                 // tie, to the even 1
+        {OnePlusHalfUlp + "0000000001", 0x8.000000000000001p-3L},
+        {OnePlusHalfUlp + Repeated('0', 20000) + "1", 0x8.000000000000001p-3L},
+        {OnePlusHalfUlp + Repeated('0', 1000000), 1},
+        {JustBelow(OnePlusHalfUlp) + Repeated('9', 20000), 1},
         {ExactText("18446744073709551619", -64), 0x8.000000000000002p-3L},  // tie, up to even
         {"1E4932", 0xD.72CB2A95C7EF6CDp16380L},
         {"1E-4932", 0x9.8491F23CA4D5FCp-16387L},
@@ -484,13 +484,13 @@ TEST_P(NumberTextTest, NegativeZeroKeepsItsSign) {
 }
 
 TEST_P(NumberTextTest, LargestFiniteValueParsesAndBeyondItIsInvalid) {
-    ExpectSameValue(Parse(Text(kMaxText)), Limits::max(), "max");
-    ExpectSameValue(Parse(Text("-" + kMaxText)), -Limits::max(), "-max");
+    ExpectSameValue(Parse(Text(MaxText)), Limits::max(), "max");
+    ExpectSameValue(Parse(Text("-" + MaxText)), -Limits::max(), "-max");
     ExpectSameValue(Parse(Text("1#189731495357231765E4932")), Limits::max(), "1.19E4932");
-    ExpectSameValue(Parse(Text(JustBelow(kOverflowHalfway) + "#9999")), Limits::max(),
+    ExpectSameValue(Parse(Text(JustBelow(OverflowHalfway) + "#9999")), Limits::max(),
                     "just below max + ulp/2");
     for (const std::string& pattern :
-         {kOverflowHalfway, "-" + kOverflowHalfway, kOverflowHalfway + "#0001",
+         {OverflowHalfway, "-" + OverflowHalfway, OverflowHalfway + "#0001",
           std::string("1#19E4932"), std::string("1E4933"),
           std::string("1") + Repeated('0', 1000000)}) {
         ExpectNotANumber(Text(pattern));
