@@ -2,24 +2,19 @@
 
 #include <algorithm>
 #include <bit>
-#include <stdexcept>
+#include <cassert>
 
 namespace vetrolan {
 
 namespace {
 
-constexpr std::size_t kLimbBits = 32;
-constexpr std::uint64_t kLimbMask = 0xFFFFFFFFu;
-constexpr std::uint32_t kPowerOfTenPerLimb[] = {1,      10,      100,      1000,      10000,
-                                                100000, 1000000, 10000000, 100000000, 1000000000};
-constexpr std::size_t kDecimalDigitsPerChunk = 9;
-constexpr std::uint32_t kLargestPowerOfFiveInLimb = 1220703125;  // 5^13
-constexpr std::size_t kFivesPerChunk = 13;
-
-// The table holds 5^(k * kPowerTableStep) for every k up to the exponents that the
-// conversions of the extended format need (at most about 17,000).
-constexpr std::size_t kPowerTableStep = 256;
-constexpr std::size_t kPowerTableSize = 17000 / kPowerTableStep + 2;
+constexpr std::size_t LimbBits = 32;
+constexpr std::uint64_t LimbMask = 0xFFFFFFFFu;
+constexpr std::uint32_t PowerOfTenPerLimb[] = {1,      10,      100,      1000,      10000,
+                                               100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr std::size_t DecimalDigitsPerChunk = 9;
+constexpr std::uint32_t LargestPowerOfFiveInLimb = 1220703125;  // 5^13
+constexpr std::size_t FivesPerChunk = 13;
 
 std::uint32_t SmallPowerOfFive(std::size_t exponent) {
     std::uint32_t power = 1;
@@ -42,20 +37,20 @@ std::uint32_t DecimalChunkValue(std::string_view digits) {
 BigUnsigned::BigUnsigned(std::uint64_t value) {
     while (value != 0) {
         limbs_.push_back(static_cast<std::uint32_t>(value));
-        value >>= kLimbBits;
+        value >>= LimbBits;
     }
 }
 
 BigUnsigned BigUnsigned::FromDecimalDigits(std::string_view digits) {
     BigUnsigned result;
-    result.limbs_.reserve(digits.size() / kDecimalDigitsPerChunk + 1);
-    std::size_t chunk = digits.size() % kDecimalDigitsPerChunk;
+    result.limbs_.reserve(digits.size() / DecimalDigitsPerChunk + 1);
+    std::size_t chunk = digits.size() % DecimalDigitsPerChunk;
     if (chunk == 0) {
-        chunk = kDecimalDigitsPerChunk;
+        chunk = DecimalDigitsPerChunk;
     }
-    for (std::size_t pos = 0; pos < digits.size(); pos += chunk, chunk = kDecimalDigitsPerChunk) {
+    for (std::size_t pos = 0; pos < digits.size(); pos += chunk, chunk = DecimalDigitsPerChunk) {
         const std::string_view part = digits.substr(pos, chunk);
-        result.MultiplyAdd(kPowerOfTenPerLimb[part.size()], DecimalChunkValue(part));
+        result.MultiplyAdd(PowerOfTenPerLimb[part.size()], DecimalChunkValue(part));
     }
     return result;
 }
@@ -64,17 +59,17 @@ std::size_t BigUnsigned::BitLength() const {
     if (limbs_.empty()) {
         return 0;
     }
-    return limbs_.size() * kLimbBits - static_cast<std::size_t>(std::countl_zero(limbs_.back()));
+    return limbs_.size() * LimbBits - static_cast<std::size_t>(std::countl_zero(limbs_.back()));
 }
 
 const std::vector<BigUnsigned>& BigUnsigned::PowerOfFiveTable() {
     static const std::vector<BigUnsigned> table = [] {
         std::vector<BigUnsigned> powers;
-        powers.reserve(kPowerTableSize);
+        powers.reserve(PowerTableSize);
         powers.emplace_back(1);
-        while (powers.size() < kPowerTableSize) {
+        while (powers.size() < PowerTableSize) {
             BigUnsigned next = powers.back();
-            next.MultiplyBySmallPowerOfFive(kPowerTableStep);
+            next.MultiplyBySmallPowerOfFive(PowerTableStep);
             powers.push_back(std::move(next));
         }
         return powers;
@@ -84,14 +79,14 @@ const std::vector<BigUnsigned>& BigUnsigned::PowerOfFiveTable() {
 
 BigUnsigned BigUnsigned::PowerOfFive(std::size_t exponent) {
     const std::vector<BigUnsigned>& table = PowerOfFiveTable();
-    const std::size_t index = std::min(exponent / kPowerTableStep, table.size() - 1);
+    const std::size_t index = std::min(exponent / PowerTableStep, table.size() - 1);
     BigUnsigned power = table[index];
-    power.MultiplyBySmallPowerOfFive(exponent - index * kPowerTableStep);
+    power.MultiplyBySmallPowerOfFive(exponent - index * PowerTableStep);
     return power;
 }
 
 void BigUnsigned::MultiplyByPowerOfFive(std::size_t exponent) {
-    if (exponent < kPowerTableStep) {
+    if (exponent < PowerTableStep) {
         MultiplyBySmallPowerOfFive(exponent);
     } else {
         *this = *this * PowerOfFive(exponent);
@@ -102,19 +97,19 @@ void BigUnsigned::ShiftLeft(std::size_t bits) {
     if (limbs_.empty() || bits == 0) {
         return;
     }
-    const std::size_t bitShift = bits % kLimbBits;
+    const std::size_t bitShift = bits % LimbBits;
     if (bitShift != 0) {
         std::uint32_t carry = 0;
         for (std::uint32_t& limb : limbs_) {
             const std::uint32_t shifted = (limb << bitShift) | carry;
-            carry = limb >> (kLimbBits - bitShift);
+            carry = limb >> (LimbBits - bitShift);
             limb = shifted;
         }
         if (carry != 0) {
             limbs_.push_back(carry);
         }
     }
-    limbs_.insert(limbs_.begin(), bits / kLimbBits, 0);
+    limbs_.insert(limbs_.begin(), bits / LimbBits, 0);
 }
 
 BigUnsigned operator*(const BigUnsigned& a, const BigUnsigned& b) {
@@ -129,7 +124,7 @@ BigUnsigned operator*(const BigUnsigned& a, const BigUnsigned& b) {
             const std::uint64_t sum =
                 std::uint64_t{a.limbs_[i]} * b.limbs_[j] + product.limbs_[i + j] + carry;
             product.limbs_[i + j] = static_cast<std::uint32_t>(sum);
-            carry = sum >> kLimbBits;
+            carry = sum >> LimbBits;
         }
         product.limbs_[i + b.limbs_.size()] = static_cast<std::uint32_t>(carry);
     }
@@ -150,7 +145,7 @@ void BigUnsigned::MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
     for (std::uint32_t& limb : limbs_) {
         const std::uint64_t product = std::uint64_t{limb} * factor + carry;
         limb = static_cast<std::uint32_t>(product);
-        carry = product >> kLimbBits;
+        carry = product >> LimbBits;
     }
     if (carry != 0) {
         limbs_.push_back(static_cast<std::uint32_t>(carry));
@@ -158,8 +153,8 @@ void BigUnsigned::MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
 }
 
 void BigUnsigned::MultiplyBySmallPowerOfFive(std::size_t exponent) {
-    for (; exponent >= kFivesPerChunk; exponent -= kFivesPerChunk) {
-        MultiplyAdd(kLargestPowerOfFiveInLimb, 0);
+    for (; exponent >= FivesPerChunk; exponent -= FivesPerChunk) {
+        MultiplyAdd(LargestPowerOfFiveInLimb, 0);
     }
     if (exponent > 0) {
         MultiplyAdd(SmallPowerOfFive(exponent), 0);
@@ -179,11 +174,11 @@ namespace {
 std::uint32_t DivideStep(std::vector<std::uint32_t>& u, const std::vector<std::uint32_t>& v,
                          std::size_t j) {
     const std::size_t n = v.size();
-    const std::uint64_t base = std::uint64_t{1} << kLimbBits;
-    const std::uint64_t top = (std::uint64_t{u[j + n]} << kLimbBits) | u[j + n - 1];
+    const std::uint64_t base = std::uint64_t{1} << LimbBits;
+    const std::uint64_t top = (std::uint64_t{u[j + n]} << LimbBits) | u[j + n - 1];
     std::uint64_t qhat = top / v[n - 1];
     std::uint64_t rhat = top % v[n - 1];
-    while (qhat >= base || (n >= 2 && qhat * v[n - 2] > ((rhat << kLimbBits) | u[j + n - 2]))) {
+    while (qhat >= base || (n >= 2 && qhat * v[n - 2] > ((rhat << LimbBits) | u[j + n - 2]))) {
         --qhat;
         rhat += v[n - 1];
         if (rhat >= base) {
@@ -194,9 +189,9 @@ std::uint32_t DivideStep(std::vector<std::uint32_t>& u, const std::vector<std::u
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint64_t product = qhat * v[i];
         const std::int64_t t =
-            std::int64_t{u[i + j]} - borrow - static_cast<std::int64_t>(product & kLimbMask);
+            std::int64_t{u[i + j]} - borrow - static_cast<std::int64_t>(product & LimbMask);
         u[i + j] = static_cast<std::uint32_t>(t);
-        borrow = static_cast<std::int64_t>(product >> kLimbBits) - (t >> kLimbBits);
+        borrow = static_cast<std::int64_t>(product >> LimbBits) - (t >> LimbBits);
     }
     const std::int64_t t = std::int64_t{u[j + n]} - borrow;
     u[j + n] = static_cast<std::uint32_t>(t);
@@ -208,7 +203,7 @@ std::uint32_t DivideStep(std::vector<std::uint32_t>& u, const std::vector<std::u
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint64_t sum = std::uint64_t{u[i + j]} + v[i] + carry;
         u[i + j] = static_cast<std::uint32_t>(sum);
-        carry = sum >> kLimbBits;
+        carry = sum >> LimbBits;
     }
     u[j + n] += static_cast<std::uint32_t>(carry);
     return static_cast<std::uint32_t>(qhat - 1);
@@ -217,9 +212,7 @@ std::uint32_t DivideStep(std::vector<std::uint32_t>& u, const std::vector<std::u
 }  // namespace
 
 std::uint64_t DivideWithSmallQuotient(BigUnsigned& dividend, const BigUnsigned& divisor) {
-    if (divisor.IsZero()) {
-        throw std::logic_error("DivideWithSmallQuotient: zero divisor");
-    }
+    assert(!divisor.IsZero());
     if (dividend < divisor) {
         return 0;
     }
@@ -231,23 +224,21 @@ std::uint64_t DivideWithSmallQuotient(BigUnsigned& dividend, const BigUnsigned& 
     std::vector<std::uint32_t>& u = dividend.limbs_;
     const std::size_t n = v.limbs_.size();
     const std::size_t quotientLimbs = u.size() - n + 1;
-    if (quotientLimbs > 3) {
-        throw std::logic_error("DivideWithSmallQuotient: quotient beyond 64 bits");
-    }
+    // The dividend lies below divisor * 2^64, also once both are normalised, so it has at
+    // most n + 2 limbs: at most three quotient limbs, the top one zero.
+    assert(quotientLimbs <= 3);
     u.push_back(0);
     std::uint64_t quotient = 0;
     for (std::size_t j = quotientLimbs; j-- > 0;) {
         const std::uint32_t digit = DivideStep(u, v.limbs_, j);
-        if (j == 2 && digit != 0) {
-            throw std::logic_error("DivideWithSmallQuotient: quotient beyond 64 bits");
-        }
-        quotient = (quotient << kLimbBits) | digit;
+        assert(j < 2 || digit == 0);
+        quotient = (quotient << LimbBits) | digit;
     }
     dividend.Trim();
     // Undo the normalisation of the remainder.
     if (shift != 0) {
         for (std::size_t i = 0; i < u.size(); ++i) {
-            const std::uint32_t high = i + 1 < u.size() ? u[i + 1] << (kLimbBits - shift) : 0;
+            const std::uint32_t high = i + 1 < u.size() ? u[i + 1] << (LimbBits - shift) : 0;
             u[i] = (u[i] >> shift) | high;
         }
         dividend.Trim();

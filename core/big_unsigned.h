@@ -23,9 +23,13 @@ class BigUnsigned {
     // The number of bits without leading zeros; 0 for zero.
     std::size_t BitLength() const;
 
-    // 5^exponent; powers of five up to the range of the extended format come from a table
-    // built on first use.
+    // 5^exponent. A table built on first use holds every 256th power; an exponent up to
+    // PowerOfFiveTableReach then needs one multiplication by a table entry and at most 20 by
+    // small powers. The conversions of the extended format need at most 5^16467.
     static BigUnsigned PowerOfFive(std::size_t exponent);
+    static constexpr std::size_t PowerTableStep = 256;
+    static constexpr std::size_t PowerTableSize = 68;
+    static constexpr std::size_t PowerOfFiveTableReach = PowerTableStep * PowerTableSize - 1;
 
     void MultiplyByPowerOfFive(std::size_t exponent);
     void ShiftLeft(std::size_t bits);

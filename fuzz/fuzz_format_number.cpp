@@ -49,9 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const char* const separator = fuzz::SeparatorFor(data[PatternBytes]);
-    SetDecimalSeparator(separator);
     const Extended value = PatternThatCanArise(data);
-    const std::string text = FormatNumber(value);
+    const std::string text = FormatNumber(value, separator);
     Require((text == "0") == BelowNormalRange(value),
             "\"0\" exactly below the normal range: " + text);
     if (!BelowNormalRange(value)) {
@@ -62,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(fuzz::WithinTwoRoundings(decimal, value),
                 "the text is the value to 15 digits: " + text);
     }
-    const Extended back = ParseNumber(text);
-    const std::string again = FormatNumber(back);
+    const Extended back = ParseNumber(text, separator);
+    const std::string again = FormatNumber(back, separator);
     // A text just above the lower edge of the normal range can read back as a denormal, which
     // is written "0".
     Require(again == text || (BelowNormalRange(back) && again == "0"),

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,8 @@
 #include "exceptions.h"
 #include "fuzz_check.h"
 #include "number_text.h"
+#include "panel_snapshot.h"
+#include "scripted_host.h"
 
 using namespace vetrolan;
 using vetrolan::fuzz::Require;
@@ -46,66 +47,51 @@ class TByteReader {
     std::size_t at_ = 0;
 };
 
-class TFuzzHost : public TPanelHost {
-  public:
-    std::deque<std::string> answers;
-    std::vector<std::string> given;  // answers handed out in the running command
-    std::vector<std::string> messages;
-
-    std::string PromptValue(const std::string&, const std::string&) override {
-        std::string answer;
-        if (!answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
-        }
-        given.push_back(answer);
-        return answer;
-    }
-    void ShowErrorMessage(const std::string& text) override { messages.push_back(text); }
-};
-
-enum class TCommand { cmPower, cmTempDiff, cmFlow, cmVelocity, cmArea };
-
 struct TSnapshot {
-    std::vector<std::string> fields;
-    std::vector<TFieldState> states;
+    testkit::TFieldTexts fields;
+    testkit::TControlStates states;
 };
 
 TSnapshot Snapshot(const TDuctPanel& panel) {
-    TSnapshot snapshot;
-    for (int field = 0; field < PanelFieldCount; ++field) {
-        snapshot.fields.push_back(panel.FieldText(static_cast<TPanelField>(field)));
+    return {testkit::FieldTexts(panel), testkit::ControlStates(panel)};
+}
+
+// The control that supplies the area S: DN for a round duct, the size list for a rectangular
+// one, none for an entered area.
+bool SuppliesArea(TInputControl control, TDuctGeometry geometry) {
+    return (control == TInputControl::Edit5 && geometry == TDuctGeometry::dgRound) ||
+           (control == TInputControl::ComboBox1 && geometry == TDuctGeometry::dgRectangular);
+}
+
+// Whether a command that the set allows reads the input.
+bool SetReads(TQuantitySet set, TCommandInput input) {
+    for (const TCommand command : AllCommands) {
+        const TComputation* computation = FindComputation(command, set);
+        if (computation && computation->inputs.Contains(input)) {
+            return true;
+        }
     }
-    for (int control = 0; control < InputControlCount; ++control) {
-        snapshot.states.push_back(panel.FieldState(static_cast<TInputControl>(control)));
-    }
-    return snapshot;
+    return false;
 }
 
 // The states that the quantity set and the geometry give: the open number fields are the
-// inputs of the allowed commands, plus the control that supplies the area.
-std::vector<TFieldState> ExpectedStates(TQuantitySet set, TDuctGeometry geometry) {
-    const bool round = geometry == TDuctGeometry::dgRound;
-    const bool rectangular = geometry == TDuctGeometry::dgRectangular;
-    switch (set) {
-        case TQuantitySet::qsQdTvS:
-            return {fsOpen,
-                    fsOpen,
-                    fsLocked,
-                    fsOpen,
-                    round ? fsOpen : fsLocked,
-                    rectangular ? fsOpen : fsLocked};
-        case TQuantitySet::qsVvS:
-            return {fsLocked,
-                    fsLocked,
-                    fsOpen,
-                    fsOpen,
-                    round ? fsOpen : fsLocked,
-                    rectangular ? fsOpen : fsLocked};
-        case TQuantitySet::qsQdTV:
-            return {fsOpen, fsOpen, fsOpen, fsLocked, fsLocked, fsLocked};
+// inputs of the allowed commands, plus the control that supplies the area when one of them
+// reads it.
+testkit::TControlStates ExpectedStates(TQuantitySet set, TDuctGeometry geometry) {
+    testkit::TControlStates states{};
+    states.fill(fsLocked);
+    for (const TCommandInput input : {TCommandInput::ciPower, TCommandInput::ciTempDiff,
+                                      TCommandInput::ciFlow, TCommandInput::ciVelocity}) {
+        if (SetReads(set, input)) {
+            states[static_cast<std::size_t>(*InputField(input))] = fsOpen;
+        }
     }
-    return {};
+    for (const TInputControl control : {TInputControl::Edit5, TInputControl::ComboBox1}) {
+        if (SetReads(set, TCommandInput::ciArea) && SuppliesArea(control, geometry)) {
+            states[static_cast<std::size_t>(control)] = fsOpen;
+        }
+    }
+    return states;
 }
 
 void CheckStates(const TDuctPanel& panel) {
@@ -114,47 +100,19 @@ void CheckStates(const TDuctPanel& panel) {
             "the open controls are those of the quantity set and the geometry");
 }
 
-bool Allowed(TCommand command, TQuantitySet set) {
-    switch (command) {
-        case TCommand::cmPower:
-        case TCommand::cmTempDiff:
-            return set != TQuantitySet::qsVvS;
-        case TCommand::cmFlow:
-            return set != TQuantitySet::qsQdTvS;
-        case TCommand::cmVelocity:
-        case TCommand::cmArea:
-            return set != TQuantitySet::qsQdTV;
-    }
-    return false;
-}
-
-TPanelField ResultField(TCommand command) {
-    static constexpr TPanelField results[] = {Edit1, Edit2, Edit3, Edit4, Label30};
-    return results[static_cast<std::size_t>(command)];
-}
-
-// The fields that a command may write: its result, the area shown, and for ComputeArea the
-// diameter and the second dimension.
-bool MayWrite(TCommand command, TPanelField field) {
-    if (field == ResultField(command) || field == Label30) {
+// The fields that a command may write: its result, the area shown when it reads the area, and
+// for ComputeArea the dimension fields.
+bool MayWrite(TCommand command, TQuantitySet set, TPanelField field) {
+    const TCommandDescription& description = DescribeCommand(command);
+    const TComputation* computation = FindComputation(command, set);
+    if (field == description.result) {
         return true;
     }
-    return command == TCommand::cmArea && (field == Edit5 || field == Label29);
-}
-
-void RunCommand(TCommand command, TDuctPanel& panel) {
-    switch (command) {
-        case TCommand::cmPower:
-            return ComputePower(panel);
-        case TCommand::cmTempDiff:
-            return ComputeTempDiff(panel);
-        case TCommand::cmFlow:
-            return ComputeFlow(panel);
-        case TCommand::cmVelocity:
-            return ComputeVelocity(panel);
-        case TCommand::cmArea:
-            return ComputeArea(panel);
+    if (field == Label30 && computation && computation->inputs.Contains(TCommandInput::ciArea)) {
+        return true;
     }
+    return description.writesDimension && (field == DimensionField(TDuctGeometry::dgRound) ||
+                                           field == DimensionField(TDuctGeometry::dgRectangular));
 }
 
 bool QuotesOneOf(const std::string& message, const std::vector<std::string>& texts) {
@@ -180,10 +138,10 @@ void CheckWrittenNumber(const std::string& text) {
 bool RunCatching(TCommand command, TDuctPanel& panel, const TSnapshot& before,
                  const std::vector<std::string>& given) {
     try {
-        RunCommand(command, panel);
+        RunCommand(panel, command);
         return true;
     } catch (const EConvertError& failure) {
-        std::vector<std::string> read = before.fields;
+        std::vector<std::string> read(before.fields.begin(), before.fields.end());
         read.insert(read.end(), given.begin(), given.end());
         Require(QuotesOneOf(failure.Message(), read),
                 "the conversion failure quotes a field or an answer: " + failure.Message());
@@ -196,33 +154,34 @@ bool RunCatching(TCommand command, TDuctPanel& panel, const TSnapshot& before,
     return false;
 }
 
-void CheckCommand(TCommand command, TDuctPanel& panel, TFuzzHost& host) {
+void CheckCommand(TCommand command, TDuctPanel& panel, testkit::TScriptedHost& host) {
     const TSnapshot before = Snapshot(panel);
-    host.given.clear();
-    host.messages.clear();
-    const bool normalEnd = RunCatching(command, panel, before, host.given);
+    host.givenAnswers.clear();
+    host.errorMessages.clear();
+    const bool normalEnd = RunCatching(command, panel, before, host.givenAnswers);
     const TSnapshot after = Snapshot(panel);
     Require(after.states == before.states, "a command changes no state");
-    const bool allowed = Allowed(command, *panel.QuantitySet());
+    const bool allowed = AllowsCommand(*panel.QuantitySet(), command);
     const std::vector<std::string> expectedMessage = {allowed ? NoSizeSelectedMessage
                                                               : CannotComputeMessage};
-    Require(allowed || (after.fields == before.fields && host.given.empty() &&
-                        host.messages == expectedMessage),
+    Require(allowed || (after.fields == before.fields && host.givenAnswers.empty() &&
+                        host.errorMessages == expectedMessage),
             "a refused command only shows the cannot-compute message");
-    Require(host.messages.empty() || host.messages == expectedMessage,
+    Require(host.errorMessages.empty() || host.errorMessages == expectedMessage,
             "an allowed command shows no message but the one for a missing size");
     for (int field = 0; field < PanelFieldCount; ++field) {
         const auto id = static_cast<TPanelField>(field);
         const auto slot = static_cast<std::size_t>(field);
-        Require(MayWrite(command, id) || after.fields[slot] == before.fields[slot],
+        Require(MayWrite(command, *panel.QuantitySet(), id) ||
+                    after.fields[slot] == before.fields[slot],
                 "a command writes only its own fields");
     }
-    if (allowed && normalEnd && host.messages.empty()) {
-        CheckWrittenNumber(panel.FieldText(ResultField(command)));
+    if (allowed && normalEnd && host.errorMessages.empty()) {
+        CheckWrittenNumber(panel.FieldText(DescribeCommand(command).result));
     }
 }
 
-void Step(TByteReader& input, TDuctPanel& panel, TFuzzHost& host) {
+void Step(TByteReader& input, TDuctPanel& panel, testkit::TScriptedHost& host) {
     switch (input.Next() % 8) {
         case 0:
             panel.SetFieldText(static_cast<TPanelField>(input.Next() % 5), input.Text());
@@ -240,10 +199,10 @@ void Step(TByteReader& input, TDuctPanel& panel, TFuzzHost& host) {
             panel.SetSizeText(input.Text());
             break;
         case 5:
-            host.answers.push_back(input.Text());
+            host.QueueAnswers({input.Text()});
             break;
         case 6:
-            CheckCommand(static_cast<TCommand>(input.Next() % 5), panel, host);
+            CheckCommand(AllCommands[input.Next() % AllCommands.size()], panel, host);
             break;
         case 7:
             SetDecimalSeparator(input.Next() % 2 == 0 ? fuzz::SeparatorFor(input.Next())
@@ -256,7 +215,7 @@ void Step(TByteReader& input, TDuctPanel& panel, TFuzzHost& host) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SetDecimalSeparator(".");
-    TFuzzHost host;
+    testkit::TScriptedHost host;
     TDuctPanel panel(host);
     TByteReader input(data, size);
     CheckStates(panel);

@@ -17,20 +17,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    SetDecimalSeparator(fuzz::SeparatorFor(data[0]));
+    const char* separator = fuzz::SeparatorFor(data[0]);
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     Extended value = 0;
     try {
-        value = ParseNumber(text);
+        value = ParseNumber(text, separator);
     } catch (const EConvertError& failure) {
         Require(failure.Message() == "'" + text + "' is not a valid floating point value",
                 "the conversion failure quotes the text unchanged: " + failure.Message());
         return 0;
     }
     Require(std::isfinite(value), "a parsed value is finite");
-    const std::string written = FormatNumber(value);
+    const std::string written = FormatNumber(value, separator);
     try {
-        ParseNumber(written);
+        ParseNumber(written, separator);
     } catch (const EConvertError&) {
         Require(false, "a written value reads back: " + written);
     }

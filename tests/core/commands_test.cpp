@@ -12,6 +12,7 @@
 
 #include "duct_panel.h"
 #include "number_text.h"
+#include "panel_snapshot.h"
 #include "scripted_host.h"
 
 namespace vetrolan {
@@ -29,9 +30,9 @@ using enum TDuctGeometry;
 
 using TCommand = void (*)(TDuctPanel&);
 using TFieldTexts = std::vector<std::pair<TPanelField, std::string>>;
-using TTexts = std::array<std::string, PanelFieldCount>;
+using testkit::AllFields;
+using TTexts = testkit::TFieldTexts;
 
-constexpr TPanelField AllFields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Label30, Label29};
 constexpr int NoSize = -1;
 // The text of every field that a case does not fill: a command that reads it fails on it.
 const std::string OldText = "old";
@@ -65,13 +66,7 @@ class CommandTest : public ::testing::Test {
             panel.SetFieldText(field, text);
         }
     }
-    TTexts Texts() const {
-        TTexts texts;
-        for (const TPanelField field : AllFields) {
-            texts[static_cast<std::size_t>(field)] = panel.FieldText(field);
-        }
-        return texts;
-    }
+    TTexts Texts() const { return testkit::FieldTexts(panel); }
     std::string Run(TCommand command) {
         return FailureOf([&] { command(panel); });
     }

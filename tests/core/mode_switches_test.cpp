@@ -5,9 +5,11 @@
 
 #include <array>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "duct_panel.h"
+#include "panel_snapshot.h"
 #include "scripted_host.h"
 
 namespace vetrolan {
@@ -24,30 +26,17 @@ using enum TDuctGeometry;
 using enum TFieldState;
 using TInputControl::ComboBox1;
 
-using TStates = std::array<TFieldState, InputControlCount>;  // Edit1 to Edit5, ComboBox1
-using TTexts = std::array<std::string, PanelFieldCount>;     // Edit1 to Edit5, Label30, Label29
+using testkit::AllFields;
+using testkit::ControlStates;
+using testkit::FieldTexts;
+using testkit::TControlStates;
+using testkit::TFieldTexts;
+using C = TInputControl;
 
-constexpr TInputControl AllControls[] = {TInputControl::Edit1, TInputControl::Edit2,
-                                         TInputControl::Edit3, TInputControl::Edit4,
-                                         TInputControl::Edit5, ComboBox1};
-constexpr TPanelField AllFields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Label30, Label29};
-const TTexts FilledTexts = {"q", "dt", "V", "v", "dn", "S", "B"};
+constexpr TFieldState O = fsOpen;
+constexpr TFieldState L = fsLocked;
 
-TStates States(const TDuctPanel& panel) {
-    TStates states{};
-    for (const TInputControl control : AllControls) {
-        states[static_cast<std::size_t>(control)] = panel.FieldState(control);
-    }
-    return states;
-}
-
-TTexts Texts(const TDuctPanel& panel) {
-    TTexts texts;
-    for (const TPanelField field : AllFields) {
-        texts[static_cast<std::size_t>(field)] = panel.FieldText(field);
-    }
-    return texts;
-}
+const TFieldTexts FilledTexts = {"q", "dt", "V", "v", "dn", "S", "B"};
 
 // Text, state and size-list changes; the selectors' own notifications are left out.
 std::vector<TChange> FieldChanges(const TScriptedHost& host) {
@@ -60,55 +49,37 @@ std::vector<TChange> FieldChanges(const TScriptedHost& host) {
     return changes;
 }
 
-// The geometry rule: the size list's state, then the DN field's.
-std::vector<TChange> GeometryRuleChanges() {
-    return {StateChange(ComboBox1), StateChange(TInputControl::Edit5)};
-}
-
-struct TGeometryRule {
-    TFieldState sizeList;
-    TFieldState diameter;
-};
-
-TGeometryRule RuleFor(TDuctGeometry geometry) {
-    switch (geometry) {
-        case dgRound:
-            return {fsLocked, fsOpen};
-        case dgRectangular:
-            return {fsOpen, fsLocked};
-        case dgEnteredArea:
-            break;
+// The texts that stay after the changes, from FilledTexts.
+TFieldTexts TextsAfter(const std::vector<TChange>& changes) {
+    TFieldTexts texts = FilledTexts;
+    for (const TChange& change : changes) {
+        if (change.kind == TChangeKind::FieldText) {
+            texts[static_cast<std::size_t>(change.item)].clear();
+        }
     }
-    return {fsLocked, fsLocked};
+    return texts;
 }
 
-struct TSetSwitch {
-    std::vector<TPanelField> cleared;
-    std::array<TFieldState, 4> numberStates;  // Edit1 to Edit4
-    bool appliesGeometryRule;
-};
-
-TSetSwitch SwitchTo(TQuantitySet set) {
-    switch (set) {
-        case qsQdTvS:
-            return {{Edit1, Edit2, Edit4, Edit5, Label29, Label30},
-                    {fsOpen, fsOpen, fsLocked, fsOpen},
-                    true};
-        case qsVvS:
-            return {{Edit3, Edit4, Edit5, Label29, Label30},
-                    {fsLocked, fsLocked, fsOpen, fsOpen},
-                    true};
-        case qsQdTV:
-            break;
-    }
-    return {{Edit1, Edit2, Edit3}, {fsOpen, fsOpen, fsOpen, fsLocked}, false};
-}
+// The changes of a switch to each quantity set, in order: its clears, the states of Edit1 to
+// Edit4, then the size list and DN (by the geometry rule) or, for "Q, dT, V", DN and the size
+// list (locked whatever the geometry).
+const std::vector<TChange> ToHeatBalance = {
+    TextChange(Edit1),     TextChange(Edit2),     TextChange(Edit4),      TextChange(Edit5),
+    TextChange(Label29),   TextChange(Label30),   StateChange(C::Edit1),  StateChange(C::Edit2),
+    StateChange(C::Edit3), StateChange(C::Edit4), StateChange(ComboBox1), StateChange(C::Edit5)};
+const std::vector<TChange> ToFlowVelocity = {
+    TextChange(Edit3),     TextChange(Edit4),      TextChange(Edit5),     TextChange(Label29),
+    TextChange(Label30),   StateChange(C::Edit1),  StateChange(C::Edit2), StateChange(C::Edit3),
+    StateChange(C::Edit4), StateChange(ComboBox1), StateChange(C::Edit5)};
+const std::vector<TChange> ToFlowForm = {
+    TextChange(Edit1),     TextChange(Edit2),     TextChange(Edit3),
+    StateChange(C::Edit1), StateChange(C::Edit2), StateChange(C::Edit3),
+    StateChange(C::Edit4), StateChange(C::Edit5), StateChange(ComboBox1)};
 
 TEST(StartUpTest, RunsItsStepsInOrderWithNoPromptAndNoMessage) {
     TScriptedHost host;
     host.RecordChanges();
     const TDuctPanel panel(host);
-    using C = TInputControl;
     const std::vector<TChange> expected = {
         TextChange(Edit1),     TextChange(Edit2),      TextChange(Edit4),
         TextChange(Edit5),     TextChange(Label29),    TextChange(Label30),
@@ -118,149 +89,117 @@ TEST(StartUpTest, RunsItsStepsInOrderWithNoPromptAndNoMessage) {
     EXPECT_EQ(FieldChanges(host), expected);
     EXPECT_TRUE(host.prompts.empty());
     EXPECT_TRUE(host.errorMessages.empty());
-    EXPECT_EQ(States(panel), (TStates{fsOpen, fsOpen, fsLocked, fsOpen, fsOpen, fsLocked}));
-    EXPECT_EQ(Texts(panel), TTexts{});
+    EXPECT_EQ(ControlStates(panel), (TControlStates{O, O, L, O, O, L}));
+    EXPECT_EQ(FieldTexts(panel), TFieldTexts{});
     EXPECT_EQ(panel.SizeIndex(), 0);
 }
 
-struct TSetCase {
-    TQuantitySet from;
-    TQuantitySet to;
+// The geometry controls' changes: by the geometry rule the size list, then DN; under
+// "Q, dT, V" DN, then the size list, both locked.
+const std::vector<TChange> GeometryRule = {StateChange(ComboBox1), StateChange(C::Edit5)};
+const std::vector<TChange> GeometryLocked = {StateChange(C::Edit5), StateChange(ComboBox1)};
+
+using TSelection = std::variant<TQuantitySet, TDuctGeometry>;
+
+// One switch: the panel stands in the set and the geometry with every field filled and size
+// position 3 selected; then the other value is selected.
+struct TSwitchCase {
+    TQuantitySet set;
     TDuctGeometry geometry;
+    TSelection select;
+    const std::vector<TChange>& changes;
+    TControlStates states;  // Edit1 to Edit5, ComboBox1
 };
 
-class QuantitySetSwitchTest : public ::testing::TestWithParam<TSetCase> {
+// The selection's value of the selector, or the value that the selector keeps.
+template <typename T>
+T SelectedOr(const TSelection& selection, T kept) {
+    const T* selected = std::get_if<T>(&selection);
+    return selected ? *selected : kept;
+}
+
+std::string SwitchName(const testing::TestParamInfo<TSwitchCase>& info) {
+    const TSwitchCase& c = info.param;
+    const bool setSwitch = std::holds_alternative<TQuantitySet>(c.select);
+    return "Set" + std::to_string(static_cast<int>(c.set)) + "Geometry" +
+           std::to_string(static_cast<int>(c.geometry)) + "To" +
+           std::to_string(setSwitch ? static_cast<int>(SelectedOr(c.select, c.set))
+                                    : static_cast<int>(SelectedOr(c.select, c.geometry)));
+}
+
+class SwitchTest : public ::testing::TestWithParam<TSwitchCase> {
   protected:
+    void Select(TQuantitySet set) { panel.SelectQuantitySet(set); }
+    void Select(TDuctGeometry geometry) { panel.SelectGeometry(geometry); }
+
     TScriptedHost host;
     TDuctPanel panel{host};
 };
 
-TEST_P(QuantitySetSwitchTest, ClearsAndSetsStatesInOrder) {
-    const auto [from, to, geometry] = GetParam();
-    panel.SelectQuantitySet(from);
-    panel.SelectGeometry(geometry);
+TEST_P(SwitchTest, ClearsAndSetsStatesInOrder) {
+    const TSwitchCase& c = GetParam();
+    panel.SelectQuantitySet(c.set);
+    panel.SelectGeometry(c.geometry);
     panel.SelectSize(3);
-    for (const TPanelField field : AllFields) {
-        panel.SetFieldText(field, FilledTexts[static_cast<std::size_t>(field)]);
-    }
+    testkit::SetFieldTexts(panel, FilledTexts);
     host.RecordChanges();
-    panel.SelectQuantitySet(to);
+    std::visit([this](auto value) { Select(value); }, c.select);
 
-    const TSetSwitch expectedSwitch = SwitchTo(to);
-    std::vector<TChange> expectedChanges;
-    TTexts expectedTexts = FilledTexts;
-    for (const TPanelField field : expectedSwitch.cleared) {
-        expectedChanges.push_back(TextChange(field));
-        expectedTexts[static_cast<std::size_t>(field)].clear();
-    }
-    TStates expectedStates{};
-    for (std::size_t i = 0; i < 4; ++i) {
-        expectedStates[i] = expectedSwitch.numberStates[i];
-        expectedChanges.push_back(StateChange(AllControls[i]));
-    }
-    if (expectedSwitch.appliesGeometryRule) {
-        const TGeometryRule rule = RuleFor(geometry);
-        expectedStates[4] = rule.diameter;
-        expectedStates[5] = rule.sizeList;
-        for (const TChange& change : GeometryRuleChanges()) {
-            expectedChanges.push_back(change);
-        }
-    } else {
-        expectedStates[4] = expectedStates[5] = fsLocked;
-        expectedChanges.push_back(StateChange(TInputControl::Edit5));
-        expectedChanges.push_back(StateChange(ComboBox1));
-    }
-
-    EXPECT_EQ(FieldChanges(host), expectedChanges);
-    EXPECT_EQ(Texts(panel), expectedTexts);
-    EXPECT_EQ(States(panel), expectedStates);
+    EXPECT_EQ(FieldChanges(host), c.changes);
+    EXPECT_EQ(FieldTexts(panel), TextsAfter(c.changes));
+    EXPECT_EQ(ControlStates(panel), c.states);
     EXPECT_EQ(panel.SizeIndex(), 3);
     EXPECT_EQ(panel.SizeText(), "125");
-    EXPECT_EQ(panel.Geometry(), geometry);
+    EXPECT_EQ(panel.QuantitySet(), SelectedOr(c.select, c.set));
+    EXPECT_EQ(panel.Geometry(), SelectedOr(c.select, c.geometry));
 }
 
-std::vector<TSetCase> AllSetChanges() {
-    std::vector<TSetCase> cases;
-    for (const TQuantitySet from : {qsQdTvS, qsVvS, qsQdTV}) {
-        for (const TQuantitySet to : {qsQdTvS, qsVvS, qsQdTV}) {
-            for (const TDuctGeometry geometry : {dgRound, dgRectangular, dgEnteredArea}) {
-                if (from != to) {
-                    cases.push_back({from, to, geometry});
-                }
-            }
-        }
-    }
-    return cases;
-}
+INSTANTIATE_TEST_SUITE_P(
+    QuantitySet, SwitchTest,
+    ::testing::Values(
+        TSwitchCase{qsVvS, dgRound, qsQdTvS, ToHeatBalance, {O, O, L, O, O, L}},
+        TSwitchCase{qsVvS, dgRectangular, qsQdTvS, ToHeatBalance, {O, O, L, O, L, O}},
+        TSwitchCase{qsVvS, dgEnteredArea, qsQdTvS, ToHeatBalance, {O, O, L, O, L, L}},
+        TSwitchCase{qsQdTV, dgRound, qsQdTvS, ToHeatBalance, {O, O, L, O, O, L}},
+        TSwitchCase{qsQdTV, dgRectangular, qsQdTvS, ToHeatBalance, {O, O, L, O, L, O}},
+        TSwitchCase{qsQdTV, dgEnteredArea, qsQdTvS, ToHeatBalance, {O, O, L, O, L, L}},
+        TSwitchCase{qsQdTvS, dgRound, qsVvS, ToFlowVelocity, {L, L, O, O, O, L}},
+        TSwitchCase{qsQdTvS, dgRectangular, qsVvS, ToFlowVelocity, {L, L, O, O, L, O}},
+        TSwitchCase{qsQdTvS, dgEnteredArea, qsVvS, ToFlowVelocity, {L, L, O, O, L, L}},
+        TSwitchCase{qsQdTV, dgRound, qsVvS, ToFlowVelocity, {L, L, O, O, O, L}},
+        TSwitchCase{qsQdTV, dgRectangular, qsVvS, ToFlowVelocity, {L, L, O, O, L, O}},
+        TSwitchCase{qsQdTV, dgEnteredArea, qsVvS, ToFlowVelocity, {L, L, O, O, L, L}},
+        TSwitchCase{qsQdTvS, dgRound, qsQdTV, ToFlowForm, {O, O, O, L, L, L}},
+        TSwitchCase{qsQdTvS, dgRectangular, qsQdTV, ToFlowForm, {O, O, O, L, L, L}},
+        TSwitchCase{qsQdTvS, dgEnteredArea, qsQdTV, ToFlowForm, {O, O, O, L, L, L}},
+        TSwitchCase{qsVvS, dgRound, qsQdTV, ToFlowForm, {O, O, O, L, L, L}},
+        TSwitchCase{qsVvS, dgRectangular, qsQdTV, ToFlowForm, {O, O, O, L, L, L}},
+        TSwitchCase{qsVvS, dgEnteredArea, qsQdTV, ToFlowForm, {O, O, O, L, L, L}}),
+    SwitchName);
 
-INSTANTIATE_TEST_SUITE_P(Switches, QuantitySetSwitchTest, ::testing::ValuesIn(AllSetChanges()),
-                         [](const auto& info) {
-                             return "From" + std::to_string(static_cast<int>(info.param.from)) +
-                                    "To" + std::to_string(static_cast<int>(info.param.to)) +
-                                    "Geometry" +
-                                    std::to_string(static_cast<int>(info.param.geometry));
-                         });
-
-struct TGeometryCase {
-    TQuantitySet set;
-    TDuctGeometry from;
-    TDuctGeometry to;
-};
-
-class GeometrySwitchTest : public ::testing::TestWithParam<TGeometryCase> {
-  protected:
-    TScriptedHost host;
-    TDuctPanel panel{host};
-};
-
-TEST_P(GeometrySwitchTest, SetsTheGeometryControlsAndClearsNothing) {
-    const auto [set, from, to] = GetParam();
-    panel.SelectGeometry(from);
-    panel.SelectQuantitySet(set);
-    panel.SelectSize(9);
-    for (const TPanelField field : AllFields) {
-        panel.SetFieldText(field, FilledTexts[static_cast<std::size_t>(field)]);
-    }
-    TStates expectedStates = States(panel);
-    host.RecordChanges();
-    panel.SelectGeometry(to);
-
-    std::vector<TChange> expectedChanges;
-    if (set == qsQdTV) {
-        expectedChanges = {StateChange(TInputControl::Edit5), StateChange(ComboBox1)};
-        expectedStates[4] = expectedStates[5] = fsLocked;
-    } else {
-        expectedChanges = GeometryRuleChanges();
-        expectedStates[4] = RuleFor(to).diameter;
-        expectedStates[5] = RuleFor(to).sizeList;
-    }
-    EXPECT_EQ(FieldChanges(host), expectedChanges);
-    EXPECT_EQ(Texts(panel), FilledTexts);
-    EXPECT_EQ(States(panel), expectedStates);
-    EXPECT_EQ(panel.SizeIndex(), 9);
-    EXPECT_EQ(panel.QuantitySet(), set);
-}
-
-std::vector<TGeometryCase> AllGeometryChanges() {
-    std::vector<TGeometryCase> cases;
-    for (const TQuantitySet set : {qsQdTvS, qsVvS, qsQdTV}) {
-        for (const TDuctGeometry from : {dgRound, dgRectangular, dgEnteredArea}) {
-            for (const TDuctGeometry to : {dgRound, dgRectangular, dgEnteredArea}) {
-                if (from != to) {
-                    cases.push_back({set, from, to});
-                }
-            }
-        }
-    }
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Switches, GeometrySwitchTest, ::testing::ValuesIn(AllGeometryChanges()),
-                         [](const auto& info) {
-                             return "Set" + std::to_string(static_cast<int>(info.param.set)) +
-                                    "From" + std::to_string(static_cast<int>(info.param.from)) +
-                                    "To" + std::to_string(static_cast<int>(info.param.to));
-                         });
+// A geometry switch clears nothing.
+INSTANTIATE_TEST_SUITE_P(
+    Geometry, SwitchTest,
+    ::testing::Values(
+        TSwitchCase{qsQdTvS, dgRound, dgRectangular, GeometryRule, {O, O, L, O, L, O}},
+        TSwitchCase{qsQdTvS, dgRound, dgEnteredArea, GeometryRule, {O, O, L, O, L, L}},
+        TSwitchCase{qsQdTvS, dgRectangular, dgRound, GeometryRule, {O, O, L, O, O, L}},
+        TSwitchCase{qsQdTvS, dgRectangular, dgEnteredArea, GeometryRule, {O, O, L, O, L, L}},
+        TSwitchCase{qsQdTvS, dgEnteredArea, dgRound, GeometryRule, {O, O, L, O, O, L}},
+        TSwitchCase{qsQdTvS, dgEnteredArea, dgRectangular, GeometryRule, {O, O, L, O, L, O}},
+        TSwitchCase{qsVvS, dgRound, dgRectangular, GeometryRule, {L, L, O, O, L, O}},
+        TSwitchCase{qsVvS, dgRound, dgEnteredArea, GeometryRule, {L, L, O, O, L, L}},
+        TSwitchCase{qsVvS, dgRectangular, dgRound, GeometryRule, {L, L, O, O, O, L}},
+        TSwitchCase{qsVvS, dgRectangular, dgEnteredArea, GeometryRule, {L, L, O, O, L, L}},
+        TSwitchCase{qsVvS, dgEnteredArea, dgRound, GeometryRule, {L, L, O, O, O, L}},
+        TSwitchCase{qsVvS, dgEnteredArea, dgRectangular, GeometryRule, {L, L, O, O, L, O}},
+        TSwitchCase{qsQdTV, dgRound, dgRectangular, GeometryLocked, {O, O, O, L, L, L}},
+        TSwitchCase{qsQdTV, dgRound, dgEnteredArea, GeometryLocked, {O, O, O, L, L, L}},
+        TSwitchCase{qsQdTV, dgRectangular, dgRound, GeometryLocked, {O, O, O, L, L, L}},
+        TSwitchCase{qsQdTV, dgRectangular, dgEnteredArea, GeometryLocked, {O, O, O, L, L, L}},
+        TSwitchCase{qsQdTV, dgEnteredArea, dgRound, GeometryLocked, {O, O, O, L, L, L}},
+        TSwitchCase{qsQdTV, dgEnteredArea, dgRectangular, GeometryLocked, {O, O, O, L, L, L}}),
+    SwitchName);
 
 class SwitchSequenceTest : public ::testing::Test {
   protected:

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,7 @@ namespace {
 using Limits = std::numeric_limits<Extended>;
 using namespace std::string_literals;
 
-constexpr const char* kArabicSeparator = "\u066B";  // two bytes in UTF-8
+constexpr const char* ArabicSeparator = "\u066B";  // two bytes in UTF-8
 
 std::string HexText(Extended value) {
     char buffer[64];
@@ -41,9 +42,11 @@ std::string NotANumberMessage(std::string_view text) {
     return std::string("'").append(text).append("' is not a valid floating point value");
 }
 
-void ExpectNotANumber(const std::string& text) {
+// The conversion failure of a text, with the given separator or, without one, with the
+// process-wide separator.
+void ExpectNotANumber(const std::string& text, std::optional<std::string_view> separator = {}) {
     try {
-        const Extended value = ParseNumber(text);
+        const Extended value = separator ? ParseNumber(text, *separator) : ParseNumber(text);
         ADD_FAILURE() << "text " << text.substr(0, 80) << " parsed as " << HexText(value);
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), NotANumberMessage(text));
@@ -67,11 +70,11 @@ class DecimalNumber {
             std::uint64_t carry = 0;
             for (std::uint32_t& limb : limbs_) {
                 const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-                limb = static_cast<std::uint32_t>(product % kBase);
-                carry = product / kBase;
+                limb = static_cast<std::uint32_t>(product % LimbBase);
+                carry = product / LimbBase;
             }
-            for (; carry != 0; carry /= kBase) {
-                limbs_.push_back(static_cast<std::uint32_t>(carry % kBase));
+            for (; carry != 0; carry /= LimbBase) {
+                limbs_.push_back(static_cast<std::uint32_t>(carry % LimbBase));
             }
         }
     }
@@ -86,7 +89,7 @@ class DecimalNumber {
     }
 
   private:
-    static constexpr std::uint64_t kBase = 1000000000;
+    static constexpr std::uint64_t LimbBase = 1000000000;
     std::vector<std::uint32_t> limbs_;
 };
 
@@ -119,10 +122,16 @@ class ScopedSeparator {
     ScopedSeparator& operator=(const ScopedSeparator&) = delete;
 };
 
-// Runs every case with each separator. In the texts, "#" stands for the current separator and
-// "~" for another one that is not current.
+// Runs every case with each separator, passed to the conversions. In the texts, "#" stands for
+// the separator and "~" for another one.
 class NumberTextTest : public testing::TestWithParam<const char*> {
   protected:
+    Extended Parse(std::string_view text) const { return ParseNumber(text, GetParam()); }
+    std::string Format(Extended value) const { return FormatNumber(value, GetParam()); }
+    void ExpectNotANumber(const std::string& text) const {
+        vetrolan::ExpectNotANumber(text, GetParam());
+    }
+
     std::string Text(std::string_view pattern) const {
         const std::string current = GetParam();
         const std::string other = current == "." ? "," : ".";
@@ -132,9 +141,6 @@ class NumberTextTest : public testing::TestWithParam<const char*> {
         }
         return text;
     }
-
-  private:
-    ScopedSeparator separator_{GetParam()};
 };
 
 std::string SeparatorName(const testing::TestParamInfo<const char*>& info) {
@@ -142,7 +148,7 @@ std::string SeparatorName(const testing::TestParamInfo<const char*>& info) {
     return separator == "," ? "Comma" : separator == "." ? "FullStop" : "ArabicDecimal";
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, NumberTextTest, testing::Values(",", ".", kArabicSeparator),
+INSTANTIATE_TEST_SUITE_P(Separators, NumberTextTest, testing::Values(",", ".", ArabicSeparator),
                          SeparatorName);
 
 // ---------------------------------------------------------------------------------------
@@ -225,8 +231,27 @@ TEST(DecimalSeparator, ParsingAndFormattingFollowAChange) {
     ExpectNotANumber("1,5");
 }
 
+TEST(DecimalSeparator, PassedSeparatorLeavesTheProcessWideOneAside) {
+    ScopedSeparator scoped(",");
+    EXPECT_EQ(ParseNumber("1.5", "."), 1.5L);
+    EXPECT_EQ(FormatNumber(1.5L, "."), "1.5");
+    ExpectNotANumber("1,5", ".");
+    EXPECT_EQ(ParseNumber("1\u066B5", ArabicSeparator), 1.5L);
+    EXPECT_EQ(DecimalSeparator(), ",");
+    EXPECT_EQ(ParseNumber("1,5"), 1.5L);
+}
+
+TEST(DecimalSeparator, UnusablePassedSeparatorStandsForFullStop) {
+    ScopedSeparator scoped(",");
+    for (const char* separator : {"", ",,", "e", "0", "-", " ", "\xC0\xAC"}) {
+        EXPECT_EQ(ParseNumber("1.5", separator), 1.5L) << "separator " << separator;
+        EXPECT_EQ(FormatNumber(1.5L, separator), "1.5") << "separator " << separator;
+        EXPECT_EQ(ParseNumber("1e2", separator), 100) << "separator " << separator;
+    }
+}
+
 TEST(DecimalSeparator, PartOfAMultibyteSeparatorIsNoSeparator) {
-    ScopedSeparator scoped(kArabicSeparator);
+    ScopedSeparator scoped(ArabicSeparator);
     EXPECT_EQ(ParseNumber("1\u066B5"), 1.5L);
     for (const char* text : {"1\xD9",
                              "1\xD9"
@@ -284,7 +309,7 @@ TEST_P(NumberTextTest, AcceptsTheGrammar) {
     };
     for (const TParseCase& entry : cases) {
         const std::string text = Text(entry.pattern);
-        ExpectSameValue(ParseNumber(text), entry.expected, text);
+        ExpectSameValue(Parse(text), entry.expected, text);
     }
 }
 
@@ -351,10 +376,9 @@ TEST_P(NumberTextTest, RejectsEverythingElse) {
 
 TEST_P(NumberTextTest, ExponentDigitsAreReadWhileBelowFiveHundred) {
     // 4999 is read whole; the mantissa's fraction brings it back into range.
-    ExpectSameValue(ParseNumber(Text(std::string("#") + Repeated('0', 4998) + "5E4999")), 5,
-                    "E4999");
-    ExpectSameValue(ParseNumber(Text("1E500")), 0xF.9B2FF649B8695D7p1657L, "1E500");
-    ExpectSameValue(ParseNumber(Text("1E-500")), 0x8.33ADA2003DB9A8p-1664L, "1E-500");
+    ExpectSameValue(Parse(Text(std::string("#") + Repeated('0', 4998) + "5E4999")), 5, "E4999");
+    ExpectSameValue(Parse(Text("1E500")), 0xF.9B2FF649B8695D7p1657L, "1E500");
+    ExpectSameValue(Parse(Text("1E-500")), 0x8.33ADA2003DB9A8p-1664L, "1E-500");
     // 500 is reached, one digit more makes the text invalid whatever the mantissa or the sign.
     ExpectNotANumber(Text(std::string("#") + Repeated('0', 5000) + "1E5000"));
     ExpectNotANumber(Text(std::string("1") + Repeated('0', 5000) + "E-5000"));
@@ -373,7 +397,7 @@ TEST_P(NumberTextTest, InvalidTextIsQuotedWholeAndUntrimmed) {
     };
     for (const auto& [pattern, message] : cases) {
         try {
-            ParseNumber(Text(pattern));
+            Parse(Text(pattern));
             ADD_FAILURE() << "parsed: " << pattern;
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message(), Text(message));
@@ -385,9 +409,9 @@ TEST_P(NumberTextTest, InvalidTextIsQuotedWholeAndUntrimmed) {
 // ---------------------------------------------------------------------------------------
 // Parsing: exact rounding
 
-const std::string kOnePlusHalfUlp = ExactText("18446744073709551617", -64);  // 1 + 2^-64
-const std::string kMaxText = ExactText("18446744073709551615", 16320);
-const std::string kOverflowHalfway = ExactText("36893488147419103231", 16319);  // max + ulp/2
+const std::string OnePlusHalfUlp = ExactText("18446744073709551617", -64);  // 1 + 2^-64
+const std::string MaxText = ExactText("18446744073709551615", 16320);
+const std::string OverflowHalfway = ExactText("36893488147419103231", 16319);  // max + ulp/2
 
 std::string JustBelow(std::string integerText) {
     // The halfway integers here end in 2, 4, 6 or 8, never in 0.
@@ -409,19 +433,19 @@ TEST_P(NumberTextTest, RoundsExactlyToNearestWithTiesToEven) {
         {"18446744073709551617", 0x8p61L},                   // tie, to the even 2^64
         {"18446744073709551619", 0x8.000000000000002p61L},   // tie, to the even 2^64 + 4
         {"1#0000000000000000001", 0x8.000000000000001p-3L},  // 2^-64 + a bit: up
-        {kOnePlusHalfUlp, 1},                                // tie, to the even 1
-        {kOnePlusHalfUlp + "0000000001", 0x8.000000000000001p-3L},
-        {kOnePlusHalfUlp + Repeated('0', 20000) + "1", 0x8.000000000000001p-3L},
-        {kOnePlusHalfUlp + Repeated('0', 1000000), 1},
-        {JustBelow(kOnePlusHalfUlp) + Repeated('9', 20000), 1},
+        {OnePlusHalfUlp, 1},                                 // tie, to the even 1
+        {OnePlusHalfUlp + "0000000001", 0x8.000000000000001p-3L},
+        {OnePlusHalfUlp + Repeated('0', 20000) + "1", 0x8.000000000000001p-3L},
+        {OnePlusHalfUlp + Repeated('0', 1000000), 1},
+        {JustBelow(OnePlusHalfUlp) + Repeated('9', 20000), 1},
         {ExactText("18446744073709551619", -64), 0x8.000000000000002p-3L},  // tie, up to even
         {"1E4932", 0xD.72CB2A95C7EF6CDp16380L},
         {"1E-4932", 0x9.8491F23CA4D5FCp-16387L},
     };
     for (const TParseCase& entry : cases) {
         const std::string text = Text(entry.pattern);
-        ExpectSameValue(ParseNumber(text), entry.expected, text);
-        ExpectSameValue(ParseNumber("-" + text), -entry.expected, "-" + text);
+        ExpectSameValue(Parse(text), entry.expected, text);
+        ExpectSameValue(Parse("-" + text), -entry.expected, "-" + text);
     }
 }
 
@@ -444,29 +468,29 @@ TEST_P(NumberTextTest, UnderflowsGraduallyToDenormalsAndZero) {
     };
     for (const TParseCase& entry : cases) {
         const std::string text = Text(entry.pattern);
-        ExpectSameValue(ParseNumber(text), entry.expected, text);
-        ExpectSameValue(ParseNumber("-" + text), -entry.expected, "-" + text);
+        ExpectSameValue(Parse(text), entry.expected, text);
+        ExpectSameValue(Parse("-" + text), -entry.expected, "-" + text);
     }
 }
 
 TEST_P(NumberTextTest, NegativeZeroKeepsItsSign) {
     for (const char* pattern : {"-0", "-#", "-0#000", "-0E4999", "-1E-4999", " -#E "}) {
-        const Extended value = ParseNumber(Text(pattern));
+        const Extended value = Parse(Text(pattern));
         EXPECT_EQ(value, 0) << pattern;
         EXPECT_TRUE(std::signbit(value)) << pattern;
     }
-    EXPECT_FALSE(std::signbit(ParseNumber(Text("0"))));
-    EXPECT_FALSE(std::signbit(ParseNumber(Text("+#"))));
+    EXPECT_FALSE(std::signbit(Parse(Text("0"))));
+    EXPECT_FALSE(std::signbit(Parse(Text("+#"))));
 }
 
 TEST_P(NumberTextTest, LargestFiniteValueParsesAndBeyondItIsInvalid) {
-    ExpectSameValue(ParseNumber(Text(kMaxText)), Limits::max(), "max");
-    ExpectSameValue(ParseNumber(Text("-" + kMaxText)), -Limits::max(), "-max");
-    ExpectSameValue(ParseNumber(Text("1#189731495357231765E4932")), Limits::max(), "1.19E4932");
-    ExpectSameValue(ParseNumber(Text(JustBelow(kOverflowHalfway) + "#9999")), Limits::max(),
+    ExpectSameValue(Parse(Text(MaxText)), Limits::max(), "max");
+    ExpectSameValue(Parse(Text("-" + MaxText)), -Limits::max(), "-max");
+    ExpectSameValue(Parse(Text("1#189731495357231765E4932")), Limits::max(), "1.19E4932");
+    ExpectSameValue(Parse(Text(JustBelow(OverflowHalfway) + "#9999")), Limits::max(),
                     "just below max + ulp/2");
     for (const std::string& pattern :
-         {kOverflowHalfway, "-" + kOverflowHalfway, kOverflowHalfway + "#0001",
+         {OverflowHalfway, "-" + OverflowHalfway, OverflowHalfway + "#0001",
           std::string("1#19E4932"), std::string("1E4933"),
           std::string("1") + Repeated('0', 1000000)}) {
         ExpectNotANumber(Text(pattern));
@@ -518,7 +542,7 @@ TEST_P(NumberTextTest, FormatsWithFifteenSignificantDigits) {
         {0.000099999999999999L, "9#9999999999999E-5"},
     };
     for (const TFormatCase& entry : cases) {
-        EXPECT_EQ(FormatNumber(entry.value), Text(entry.expected)) << HexText(entry.value);
+        EXPECT_EQ(Format(entry.value), Text(entry.expected)) << HexText(entry.value);
     }
 }
 
@@ -544,7 +568,7 @@ TEST_P(NumberTextTest, FormatRoundsTwiceAtItsBoundaries) {
         {99999999999999.95L, "100000000000000"},
     };
     for (const TFormatCase& entry : cases) {
-        EXPECT_EQ(FormatNumber(entry.value), Text(entry.expected)) << HexText(entry.value);
+        EXPECT_EQ(Format(entry.value), Text(entry.expected)) << HexText(entry.value);
     }
 }
 
@@ -561,7 +585,7 @@ TEST_P(NumberTextTest, FormatsTheEndsOfTheRange) {
         {-Limits::max(), "-1#18973149535723E4932"},
     };
     for (const TFormatCase& entry : cases) {
-        EXPECT_EQ(FormatNumber(entry.value), Text(entry.expected)) << HexText(entry.value);
+        EXPECT_EQ(Format(entry.value), Text(entry.expected)) << HexText(entry.value);
     }
 }
 
@@ -580,8 +604,8 @@ TEST_P(NumberTextTest, FormattedTextParsesBackToTheSameText) {
         values.push_back(-std::ldexp(nextSignificand(), exponent));
     }
     for (Extended value : values) {
-        const std::string text = FormatNumber(value);
-        EXPECT_EQ(FormatNumber(ParseNumber(text)), text) << HexText(value);
+        const std::string text = Format(value);
+        EXPECT_EQ(Format(Parse(text)), text) << HexText(value);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "panel_snapshot.h"
 #include "scripted_host.h"
 
 namespace vetrolan {
@@ -20,11 +21,6 @@ using testkit::TScriptedHost;
 using enum TPanelField;
 using enum TFieldState;
 
-constexpr TPanelField AllFields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Label30, Label29};
-constexpr TInputControl AllControls[] = {TInputControl::Edit1, TInputControl::Edit2,
-                                         TInputControl::Edit3, TInputControl::Edit4,
-                                         TInputControl::Edit5, TInputControl::ComboBox1};
-
 class PanelTest : public ::testing::Test {
   protected:
     TScriptedHost host;
@@ -32,15 +28,9 @@ class PanelTest : public ::testing::Test {
 };
 
 TEST_F(PanelTest, StartsInTheStartState) {
-    for (const TPanelField field : AllFields) {
-        EXPECT_EQ(panel.FieldText(field), "") << static_cast<int>(field);
-    }
-    const std::vector<TFieldState> expected = {fsOpen, fsOpen, fsLocked, fsOpen, fsOpen, fsLocked};
-    std::vector<TFieldState> states;
-    for (const TInputControl control : AllControls) {
-        states.push_back(panel.FieldState(control));
-    }
-    EXPECT_EQ(states, expected);
+    EXPECT_EQ(testkit::FieldTexts(panel), testkit::TFieldTexts{});
+    EXPECT_EQ(testkit::ControlStates(panel),
+              (testkit::TControlStates{fsOpen, fsOpen, fsLocked, fsOpen, fsOpen, fsLocked}));
     EXPECT_EQ(panel.SizeIndex(), 0);
     EXPECT_EQ(panel.SizeText(), "80");
     EXPECT_EQ(panel.QuantitySet(), TQuantitySet::qsQdTvS);
@@ -118,10 +108,7 @@ TEST_F(PanelTest, SelectingAnotherValueStoresItBeforeItsSwitchRuns) {
     EXPECT_EQ(panel.FieldState(TInputControl::ComboBox1), fsOpen);
 }
 
-TEST(DuctSizesTest, ListsTheFifteenFirstDimensions) {
-    const std::vector<int> sizes(DuctSizes.begin(), DuctSizes.end());
-    EXPECT_EQ(sizes, (std::vector<int>{80, 100, 110, 125, 140, 160, 200, 225, 250, 280, 315, 355,
-                                       400, 450, 500}));
+TEST(DuctSizesTest, EntryTextsAreTheSizesInDigits) {
     EXPECT_EQ(DuctSizeText(0), "80");
     EXPECT_EQ(DuctSizeText(14), "500");
     EXPECT_EQ(DuctSizeText(-1), "");

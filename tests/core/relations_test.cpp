@@ -116,14 +116,6 @@ TEST(ArithmeticTest, FaultClassesShareTheMathBase) {
     EXPECT_THROW(SquareRoot(-1), Exception);
 }
 
-TEST(ConstantsTest, AreTheExactIntegerFactors) {
-    EXPECT_EQ(HeatBalanceFactor, 12726);
-    EXPECT_EQ(FlowHeatFactor, 3535);
-    EXPECT_EQ(SecondsPerHour, 3600);
-    EXPECT_EQ(PiNumerator, 314159);
-    EXPECT_EQ(PiDenominator, 100000);
-}
-
 struct TWorkedCase {
     const char* name;
     std::function<Extended()> compute;

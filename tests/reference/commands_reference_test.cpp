@@ -57,7 +57,7 @@ struct TCommandCase {
 };
 
 void PrintTo(const TCommandCase& test, std::ostream* out) {
-    *out << CommandName(test.command) << " with \"" << test.separator << "\"";
+    *out << DescribeCommand(test.command).name << " with \"" << test.separator << "\"";
 }
 
 class TCommandReferenceTest : public TReferenceTest,
@@ -79,7 +79,7 @@ TEST_P(TCommandReferenceTest, RandomPanelsAgreeFieldByField) {
         const TCommandResult core = RunCoreCommand(command_, scene);
         const TCommandResult reference = RunReferenceCommand(command_, scene, separator_);
         if (!(core == reference) && ++mismatches <= ReportedMismatches) {
-            ADD_FAILURE() << CommandName(command_) << " on " << Describe(scene)
+            ADD_FAILURE() << DescribeCommand(command_).name << " on " << Describe(scene)
                           << "\n  core:      " << Describe(core)
                           << "\n  reference: " << Describe(reference);
         }
@@ -90,8 +90,8 @@ TEST_P(TCommandReferenceTest, RandomPanelsAgreeFieldByField) {
 std::vector<TCommandCase> AllCommandCases() {
     std::vector<TCommandCase> cases;
     for (const char* separator : {".", ","}) {
-        for (int command = 0; command < 5; ++command) {
-            cases.push_back({static_cast<TCommand>(command), separator});
+        for (const TCommand command : AllCommands) {
+            cases.push_back({command, separator});
         }
     }
     return cases;
@@ -99,7 +99,7 @@ std::vector<TCommandCase> AllCommandCases() {
 
 INSTANTIATE_TEST_SUITE_P(Commands, TCommandReferenceTest, testing::ValuesIn(AllCommandCases()),
                          [](const testing::TestParamInfo<TCommandCase>& info) {
-                             return std::string(CommandName(info.param.command)) +
+                             return std::string(DescribeCommand(info.param.command).name) +
                                     (*info.param.separator == ',' ? "Comma" : "Point");
                          });
 

@@ -17,11 +17,8 @@ namespace {
 class TFormatReferenceTest : public TReferenceTest,
                              public testing::WithParamInterface<const char*> {
   protected:
-    void SetUp() override { SetDecimalSeparator(separator_); }
-    void TearDown() override { SetDecimalSeparator("."); }
-
     void Check(Extended value) {
-        const std::string core = FormatNumber(value);
+        const std::string core = FormatNumber(value, separator_);
         const std::string reference = RefFormat(value, separator_);
         if (core != reference && ++mismatches_ <= ReportedMismatches) {
             long exponent = 0;

@@ -27,12 +27,9 @@ std::string Shown(const std::string& text) {
 
 class TParseReferenceTest : public TReferenceTest, public testing::WithParamInterface<const char*> {
   protected:
-    void SetUp() override { SetDecimalSeparator(separator_); }
-    void TearDown() override { SetDecimalSeparator("."); }
-
     // Parses with both; reports the first mismatches of the test.
     void Check(const std::string& text) {
-        const TOutcome core = CoreOutcome([&] { return ParseNumber(text); });
+        const TOutcome core = CoreOutcome([&] { return ParseNumber(text, separator_); });
         const TOutcome reference = ReferenceOutcome([&] { return RefParse(text, separator_); });
         if (SameOutcome(core, reference)) {
             return;
@@ -89,6 +86,20 @@ TEST_P(TParseEdgeTest, EdgesOfTheRangeAndHalfwayPointsAgree) {
         CheckAround(std::fabs(RelationInput(random)));
     }
     ExpectNoMismatch();
+}
+
+// The halfway point with the most significant digits, (2^65 - 1) * 2^-16446, lies between the
+// largest number of the lowest normal binade and 2^-16381. Its 11515 digits are exactly the
+// digits that parsing keeps: a text a hair above it rounds up only when its last digit is kept.
+TEST(ParseLimitTest, TheHalfwayPointWithTheMostDigitsRoundsByItsLastDigit) {
+    const Extended below = std::ldexp(0x1p64L - 1, -16445);
+    const Extended above = std::ldexp(1.0L, -16381);
+    const TDecimal midpoint = UpperMidpoint(below);
+    ASSERT_EQ(midpoint.digits.size(), 11515u);
+    ASSERT_EQ(midpoint.digits.back(), '5');
+    EXPECT_EQ(ParseNumber(DecimalText(midpoint, "."), "."), above) << "ties to even";
+    EXPECT_EQ(ParseNumber(DecimalText(Nudge(midpoint, 1), "."), "."), above);
+    EXPECT_EQ(ParseNumber(DecimalText(Nudge(midpoint, -1), "."), "."), below);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, TParseReferenceTest, testing::Values(".", ",", "\u066b"));

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "exceptions.h"
 #include "outcome.h"
+#include "panel_snapshot.h"
 #include "reference_relations.h"
 #include "scripted_host.h"
 
@@ -12,8 +13,37 @@ namespace {
 
 using enum TPanelField;
 
-std::size_t Slot(TPanelField field) {
-    return static_cast<std::size_t>(field);
+using testkit::Slot;
+
+using TRefValues = TInputValues<TRef>;
+
+// The model's own relation of each command in each set that allows it (the table of the core
+// gives only which sets allow a command and which inputs it reads in which order).
+TRef ModelRelation(TCommand command, TQuantitySet set, TDuctGeometry geometry,
+                   const TRefValues& in) {
+    const bool heatBalance = set == TQuantitySet::qsQdTvS;
+    const bool flowForm = set == TQuantitySet::qsQdTV;
+    switch (command) {
+        case TCommand::cmPower:
+            return flowForm ? RefFlowFormPower(in.dT, in.flow)
+                            : RefHeatBalancePower(in.dT, in.v, in.s);
+        case TCommand::cmTempDiff:
+            return flowForm ? RefFlowFormTempDiff(in.q, in.flow)
+                            : RefHeatBalanceTempDiff(in.q, in.v, in.s);
+        case TCommand::cmFlow:
+            if (flowForm) {
+                return RefFlowFormFlow(in.q, in.dT);
+            }
+            return geometry == TDuctGeometry::dgEnteredArea
+                       ? RefFlowFromVelocityEnteredArea(in.v, in.s)
+                       : RefFlowFromVelocity(in.v, in.s);
+        case TCommand::cmVelocity:
+            return heatBalance ? RefHeatBalanceVelocity(in.q, in.dT, in.s)
+                               : RefVelocityFromFlow(in.flow, in.s);
+        case TCommand::cmArea:
+            break;
+    }
+    return heatBalance ? RefHeatBalanceArea(in.q, in.dT, in.v) : RefAreaFromFlow(in.flow, in.v);
 }
 
 // One command run on plain texts; a failure leaves as EReferenceFault.
@@ -26,87 +56,26 @@ class TReferenceRun {
 
     TCommandResult& Result() { return result_; }
 
-    void Power() {
-        if (scene_.quantitySet == TQuantitySet::qsVvS) {
-            return CannotCompute();
-        }
-        if (scene_.quantitySet == TQuantitySet::qsQdTV) {
-            const TRef dT = Read(Edit2);
-            const TRef flow = Read(Edit3);
-            return Write(Edit1, RefFlowFormPower(dT, flow));
-        }
-        const auto s = Area();
-        if (s) {
-            const TRef dT = Read(Edit2);
-            const TRef v = Read(Edit4);
-            Write(Edit1, RefHeatBalancePower(dT, v, *s));
-        }
-    }
-
-    void TempDiff() {
-        if (scene_.quantitySet == TQuantitySet::qsVvS) {
-            return CannotCompute();
-        }
-        if (scene_.quantitySet == TQuantitySet::qsQdTV) {
-            const TRef q = Read(Edit1);
-            const TRef flow = Read(Edit3);
-            return Write(Edit2, RefFlowFormTempDiff(q, flow));
-        }
-        const auto s = Area();
-        if (s) {
-            const TRef q = Read(Edit1);
-            const TRef v = Read(Edit4);
-            Write(Edit2, RefHeatBalanceTempDiff(q, v, *s));
-        }
-    }
-
-    void Flow() {
-        if (scene_.quantitySet == TQuantitySet::qsQdTvS) {
-            return CannotCompute();
-        }
-        if (scene_.quantitySet == TQuantitySet::qsQdTV) {
-            const TRef q = Read(Edit1);
-            const TRef dT = Read(Edit2);
-            return Write(Edit3, RefFlowFormFlow(q, dT));
-        }
-        const auto s = Area();
-        if (s) {
-            const TRef v = Read(Edit4);
-            const bool entered = scene_.geometry == TDuctGeometry::dgEnteredArea;
-            Write(Edit3,
-                  entered ? RefFlowFromVelocityEnteredArea(v, *s) : RefFlowFromVelocity(v, *s));
-        }
-    }
-
-    void Velocity() {
-        if (scene_.quantitySet == TQuantitySet::qsQdTV) {
-            return CannotCompute();
-        }
-        const auto s = Area();
-        if (!s) {
+    void Run(TCommand command) {
+        const TComputation* computation = FindComputation(command, scene_.quantitySet);
+        if (!computation) {
+            result_.errorMessages.emplace_back(CannotComputeMessage);
             return;
         }
-        if (scene_.quantitySet == TQuantitySet::qsQdTvS) {
-            const TRef q = Read(Edit1);
-            const TRef dT = Read(Edit2);
-            return Write(Edit4, RefHeatBalanceVelocity(q, dT, *s));
+        const bool areaCommand = command == TCommand::cmArea;
+        if (areaCommand) {
+            result_.fields[Slot(Label29)].clear();
         }
-        const TRef flow = Read(Edit3);
-        Write(Edit4, RefVelocityFromFlow(flow, *s));
-    }
-
-    void AreaCommand() {
-        if (scene_.quantitySet == TQuantitySet::qsQdTV) {
-            return CannotCompute();
+        TRefValues values;
+        for (const TCommandInput input : computation->inputs) {
+            if (!ReadInput(input, values)) {
+                return;
+            }
         }
-        result_.fields[Slot(Label29)].clear();
-        const TRef s =
-            scene_.quantitySet == TQuantitySet::qsQdTvS ? AreaFromHeat() : AreaFromFlow();
-        Write(Label30, s);
-        if (scene_.geometry == TDuctGeometry::dgRound) {
-            Write(Edit5, RefRoundDiameter(s));
-        } else if (scene_.geometry == TDuctGeometry::dgRectangular && scene_.sizeIndex) {
-            Write(Label29, RefSecondDimension(s, SizeA()));
+        const TRef result = ModelRelation(command, scene_.quantitySet, scene_.geometry, values);
+        Write(DescribeCommand(command).result, result);
+        if (areaCommand) {
+            WriteDimension(result);
         }
     }
 
@@ -126,10 +95,21 @@ class TReferenceRun {
 
     TRef SizeA() const { return TRef(DuctSizes[static_cast<std::size_t>(*scene_.sizeIndex)]); }
 
-    void CannotCompute() { result_.errorMessages.emplace_back(CannotComputeMessage); }
+    // False when the input cannot be had and the command ends without a failure.
+    bool ReadInput(TCommandInput input, TRefValues& values) {
+        if (const auto field = InputField(input)) {
+            values[input] = Read(*field);
+            return true;
+        }
+        const auto s = Area();
+        if (s) {
+            values[input] = *s;
+        }
+        return s.has_value();
+    }
 
-    // The area that the geometry supplies, before any field is read. With no size selected
-    // the rectangular area cannot be formed: the user is told and the command ends.
+    // The area that the geometry supplies. With no size selected the rectangular area cannot
+    // be formed: the user is told and the command ends.
     std::optional<TRef> Area() {
         switch (scene_.geometry) {
             case TDuctGeometry::dgRound:
@@ -142,62 +122,27 @@ class TReferenceRun {
                 const TRef b = Ask(SecondDimensionCaption, SecondDimensionPrompt);
                 return RefRectArea(SizeA(), b);
             }
-            case TDuctGeometry::dgEnteredArea: {
-                const TRef s = Ask(AreaCaption, AreaPrompt);
-                Write(Label30, s);
-                return s;
-            }
+            case TDuctGeometry::dgEnteredArea:
+                break;
         }
-        return std::nullopt;
+        const TRef s = Ask(AreaCaption, AreaPrompt);
+        Write(Label30, s);
+        return s;
     }
 
-    TRef AreaFromHeat() {
-        const TRef q = Read(Edit1);
-        const TRef dT = Read(Edit2);
-        const TRef v = Read(Edit4);
-        return RefHeatBalanceArea(q, dT, v);
-    }
-
-    TRef AreaFromFlow() {
-        const TRef flow = Read(Edit3);
-        const TRef v = Read(Edit4);
-        return RefAreaFromFlow(flow, v);
+    // ComputeArea after S: DN for a round duct, B for a rectangular one with a selected size.
+    void WriteDimension(const TRef& s) {
+        if (scene_.geometry == TDuctGeometry::dgRound) {
+            Write(Edit5, RefRoundDiameter(s));
+        } else if (scene_.geometry == TDuctGeometry::dgRectangular && scene_.sizeIndex) {
+            Write(Label29, RefSecondDimension(s, SizeA()));
+        }
     }
 
     const TPanelScene& scene_;
     const std::string& separator_;
     TCommandResult result_;
 };
-
-void RunOnModel(TCommand command, TReferenceRun& run) {
-    switch (command) {
-        case TCommand::cmPower:
-            return run.Power();
-        case TCommand::cmTempDiff:
-            return run.TempDiff();
-        case TCommand::cmFlow:
-            return run.Flow();
-        case TCommand::cmVelocity:
-            return run.Velocity();
-        case TCommand::cmArea:
-            return run.AreaCommand();
-    }
-}
-
-void RunOnPanel(TCommand command, TDuctPanel& panel) {
-    switch (command) {
-        case TCommand::cmPower:
-            return ComputePower(panel);
-        case TCommand::cmTempDiff:
-            return ComputeTempDiff(panel);
-        case TCommand::cmFlow:
-            return ComputeFlow(panel);
-        case TCommand::cmVelocity:
-            return ComputeVelocity(panel);
-        case TCommand::cmArea:
-            return ComputeArea(panel);
-    }
-}
 
 void SetUpPanel(TDuctPanel& panel, const TPanelScene& scene) {
     panel.SelectQuantitySet(scene.quantitySet);
@@ -207,10 +152,7 @@ void SetUpPanel(TDuctPanel& panel, const TPanelScene& scene) {
     } else {
         panel.SetSizeText("30");
     }
-    for (int field = 0; field < PanelFieldCount; ++field) {
-        panel.SetFieldText(static_cast<TPanelField>(field),
-                           scene.fields[static_cast<std::size_t>(field)]);
-    }
+    testkit::SetFieldTexts(panel, scene.fields);
 }
 
 template <typename TFailure>
@@ -222,7 +164,7 @@ void Record(TCommandResult& result, TFault fault, const TFailure& failure) {
 // Runs the command; a failure of the calculator's classes is recorded, anything else leaves.
 void RunCatching(TCommand command, TDuctPanel& panel, TCommandResult& result) {
     try {
-        RunOnPanel(command, panel);
+        RunCommand(panel, command);
     } catch (const EConvertError& failure) {
         Record(result, TFault::ftConvertError, failure);
     } catch (const EZeroDivide& failure) {
@@ -254,12 +196,6 @@ std::string DescribeFields(const TFieldTexts& fields) {
 
 }  // namespace
 
-const char* CommandName(TCommand command) {
-    static constexpr const char* names[] = {"ComputePower", "ComputeTempDiff", "ComputeFlow",
-                                            "ComputeVelocity", "ComputeArea"};
-    return names[static_cast<std::size_t>(command)];
-}
-
 bool operator==(const TCommandResult& a, const TCommandResult& b) {
     return a.fault == b.fault && a.failureMessage == b.failureMessage && a.fields == b.fields &&
            a.prompts == b.prompts && a.errorMessages == b.errorMessages;
@@ -282,7 +218,7 @@ TCommandResult RunReferenceCommand(TCommand command, const TPanelScene& scene,
                                    const std::string& separator) {
     TReferenceRun run(scene, separator);
     try {
-        RunOnModel(command, run);
+        run.Run(command);
     } catch (const EReferenceFault& raised) {
         run.Result().fault = raised.fault;
         run.Result().failureMessage = FaultMessage(raised.fault, raised.text);
@@ -297,10 +233,7 @@ TCommandResult RunCoreCommand(TCommand command, const TPanelScene& scene) {
     host.QueueAnswers(scene.answers);
     TCommandResult result;
     RunCatching(command, panel, result);
-    for (int field = 0; field < PanelFieldCount; ++field) {
-        result.fields[static_cast<std::size_t>(field)] =
-            panel.FieldText(static_cast<TPanelField>(field));
-    }
+    result.fields = testkit::FieldTexts(panel);
     for (const testkit::TPromptCall& prompt : host.prompts) {
         result.prompts.push_back(prompt.caption + " / " + prompt.prompt);
     }

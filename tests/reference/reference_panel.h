@@ -7,16 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "duct_panel.h"
 #include "extended_reference.h"
+#include "panel_snapshot.h"
 
 namespace vetrolan::reference {
 
-enum class TCommand { cmPower, cmTempDiff, cmFlow, cmVelocity, cmArea };
-
-const char* CommandName(TCommand command);
-
-using TFieldTexts = std::array<std::string, PanelFieldCount>;
+using TFieldTexts = testkit::TFieldTexts;
 
 // The panel as a command finds it, and the answers its prompts will receive.
 struct TPanelScene {

@@ -56,10 +56,12 @@ class TScriptedHost : public TPanelHost {
         prompts.push_back({caption, prompt});
         if (answers_.empty()) {
             ++unansweredPrompts;
+            givenAnswers.emplace_back();
             return std::string();
         }
         std::string answer = std::move(answers_.front());
         answers_.pop_front();
+        givenAnswers.push_back(answer);
         return answer;
     }
     void ShowErrorMessage(const std::string& text) override { errorMessages.push_back(text); }
@@ -74,6 +76,7 @@ class TScriptedHost : public TPanelHost {
     void SizeListChanged(const TDuctPanel&) override { Record({TChangeKind::SizeList}); }
 
     std::vector<TPromptCall> prompts;
+    std::vector<std::string> givenAnswers;  // what PromptValue returned, in order
     std::vector<std::string> errorMessages;
     int unansweredPrompts = 0;
     std::vector<TChange> changes;
