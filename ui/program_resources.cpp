@@ -1,21 +1,22 @@
 #include "program_resources.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 #include <array>
 
 // Q_INIT_RESOURCE must stand outside any namespace.
 static void RegisterCompiledResources() {
     Q_INIT_RESOURCE(vetrolan);
+    Q_INIT_RESOURCE(formula_pictures);
 }
 
 namespace vetrolan {
 
 namespace {
 
-constexpr std::array<const char*, 3> FormulaResources = {":/vetrolan/formula_temp_diff.svg",
-                                                         ":/vetrolan/formula_area.svg",
-                                                         ":/vetrolan/formula_flow.svg"};
+// Pictures that the build rendered from the SVG drawings of the same names.
+constexpr std::array<const char*, 3> FormulaResources = {":/vetrolan/formula_temp_diff.png",
+                                                         ":/vetrolan/formula_area.png",
+                                                         ":/vetrolan/formula_flow.png"};
 
 }  // namespace
 
@@ -34,13 +35,11 @@ QPixmap FormulaPicture(int number) {
     if (number < 1 || number > static_cast<int>(FormulaResources.size())) {
         return QPixmap();
     }
-    QSvgRenderer renderer(
-        QString::fromLatin1(FormulaResources[static_cast<std::size_t>(number - 1)]));
-    QPixmap picture(renderer.defaultSize());
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    renderer.render(&painter);
-    return picture;
+    // The format is named and not guessed, so that no image-format plugin is loaded to probe.
+    QImageReader reader(QString::fromLatin1(FormulaResources[static_cast<std::size_t>(number - 1)]),
+                        "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 }  // namespace vetrolan

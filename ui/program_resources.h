@@ -12,7 +12,7 @@ void InitialiseResources();
 // The application icon: a 32 × 32 line drawing of a valve in 16 colours.
 QIcon ApplicationIcon();
 
-// The three formula pictures, 1 to 3, each rendered at its own drawing size.
+// The three formula pictures, 1 to 3, each at its own drawing size.
 QPixmap FormulaPicture(int number);
 
 }  // namespace vetrolan
