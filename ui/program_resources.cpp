@@ -3,9 +3,11 @@
 #include <QImageReader>
 #include <array>
 
+// The icon's XPM source is C text: it is compiled in and read without an image reader.
+#include "vetrolan.xpm"
+
 // Q_INIT_RESOURCE must stand outside any namespace.
 static void RegisterCompiledResources() {
-    Q_INIT_RESOURCE(vetrolan);
     Q_INIT_RESOURCE(formula_pictures);
 }
 
@@ -26,8 +28,7 @@ void InitialiseResources() {
 }
 
 QIcon ApplicationIcon() {
-    InitialiseResources();
-    return QIcon(QStringLiteral(":/vetrolan/vetrolan.xpm"));
+    return QIcon(QPixmap(vetrolan_xpm));
 }
 
 QPixmap FormulaPicture(int number) {

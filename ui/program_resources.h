@@ -6,7 +6,7 @@
 
 namespace vetrolan {
 
-// Registers the compiled-in resources; calling it again does nothing more.
+// Registers the compiled-in formula pictures; calling it again does nothing more.
 void InitialiseResources();
 
 // The application icon: a 32 × 32 line drawing of a valve in 16 colours.
