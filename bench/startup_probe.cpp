@@ -2,21 +2,29 @@
 // its start to the mapping of its first top-level window and to the first frame drawn into
 // it (more than half of the window's pixels differ from what the screen showed before the
 // start), and its peak resident memory once it has run a settling time after that frame.
+// The window's pixels are read through shared memory (MIT-SHM), so that a poll costs the
+// server a copy and not a transfer over the socket. The peak memory is the kernel's VmHWM of
+// the program's own address space, read before it is reaped: the rusage of the child would
+// also count the forked probe's memory from before the exec.
 //
 //   startup_probe <settle ms> <program> [arguments...]
 //
 // Prints one line: map_ms=... frame_ms=... peak_rss_kb=... width=... height=...
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -69,12 +77,60 @@ Window AwaitMappedWindow(Display* display, Window root, TClock::time_point start
     Fail("no window was mapped");
 }
 
+// A shared memory segment of the screen's size, attached to the server before the program
+// starts, and an image of the window in it, which the server fills on request.
+class TSharedImage {
+  public:
+    TSharedImage(Display* display, const XWindowAttributes& screen) : Display_(display) {
+        const std::size_t bytes = static_cast<std::size_t>(screen.width) *
+                                  static_cast<std::size_t>(screen.height) * sizeof(std::uint32_t);
+        Segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+        if (Segment.shmid < 0) {
+            Fail("cannot create a shared memory segment");
+        }
+        Segment.shmaddr = static_cast<char*>(shmat(Segment.shmid, nullptr, 0));
+        Segment.readOnly = False;
+        XShmAttach(display, &Segment);
+        XSync(display, False);
+        // Marked for removal now, it vanishes once both sides have detached.
+        shmctl(Segment.shmid, IPC_RMID, nullptr);
+    }
+    ~TSharedImage() {
+        if (Image != nullptr) {
+            Image->data = nullptr;
+            XDestroyImage(Image);
+        }
+        XShmDetach(Display_, &Segment);
+        XSync(Display_, False);
+        shmdt(Segment.shmaddr);
+    }
+    TSharedImage(const TSharedImage&) = delete;
+    TSharedImage& operator=(const TSharedImage&) = delete;
+
+    // Lays the image of a window of this size over the segment.
+    void Shape(const XWindowAttributes& place) {
+        const int screen = DefaultScreen(Display_);
+        Image = XShmCreateImage(Display_, DefaultVisual(Display_, screen),
+                                static_cast<unsigned>(DefaultDepth(Display_, screen)), ZPixmap,
+                                Segment.shmaddr, &Segment, static_cast<unsigned>(place.width),
+                                static_cast<unsigned>(place.height));
+        if (Image == nullptr) {
+            Fail("cannot create a shared image");
+        }
+    }
+    bool Read(Window window) { return XShmGetImage(Display_, window, Image, 0, 0, AllPlanes); }
+    unsigned long Pixel(int x, int y) const { return XGetPixel(Image, x, y); }
+
+  private:
+    Display* Display_;
+    XShmSegmentInfo Segment = {};
+    XImage* Image = nullptr;
+};
+
 // The share of sampled pixels of the window's area that differ from the screen before.
-double ChangedShare(Display* display, Window window, XImage* before,
+double ChangedShare(TSharedImage& now, Window window, XImage* before,
                     const XWindowAttributes& place) {
-    XImage* now = XGetImage(display, window, 0, 0, static_cast<unsigned>(place.width),
-                            static_cast<unsigned>(place.height), AllPlanes, ZPixmap);
-    if (now == nullptr) {
+    if (!now.Read(window)) {
         return 0;
     }
     long changed = 0;
@@ -82,19 +138,69 @@ double ChangedShare(Display* display, Window window, XImage* before,
     for (int y = 0; y < place.height; y += SampleStep) {
         for (int x = 0; x < place.width; x += SampleStep) {
             ++sampled;
-            changed += XGetPixel(now, x, y) != XGetPixel(before, place.x + x, place.y + y);
+            changed += now.Pixel(x, y) != XGetPixel(before, place.x + x, place.y + y);
         }
     }
-    XDestroyImage(now);
     return sampled == 0 ? 0 : static_cast<double>(changed) / static_cast<double>(sampled);
 }
 
+// The program's peak resident set size in kB, from the kernel's accounting of its address
+// space, or -1 when it cannot be read.
 long PeakResidentKilobytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            long kilobytes = -1;
+            status >> kilobytes;
+            return kilobytes;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return -1;
+}
+
+void EndProgram(pid_t pid) {
     kill(pid, SIGTERM);
-    int status = 0;
-    rusage usage = {};
-    wait4(pid, &status, 0, &usage);
-    return usage.ru_maxrss;
+    waitpid(pid, nullptr, 0);
+}
+
+struct TMeasurement {
+    double mapMs = 0;
+    double frameMs = 0;
+    long peakKb = 0;
+    XWindowAttributes place = {};
+};
+
+// Starts the program, waits for its first frame and its settling time, reads its peak memory
+// and ends it.
+TMeasurement Measure(Display* display, char** command, int settleMs) {
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes screen = {};
+    XGetWindowAttributes(display, root, &screen);
+    XImage* before = XGetImage(display, root, 0, 0, static_cast<unsigned>(screen.width),
+                               static_cast<unsigned>(screen.height), AllPlanes, ZPixmap);
+    TSharedImage now(display, screen);
+
+    TMeasurement result;
+    const TClock::time_point start = TClock::now();
+    const pid_t pid = Start(command);
+    const Window window = AwaitMappedWindow(display, root, start);
+    result.mapMs = MillisecondsSince(start);
+    XGetWindowAttributes(display, window, &result.place);
+    now.Shape(result.place);
+    while (ChangedShare(now, window, before, result.place) <= 0.5) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            Fail("the program ended before its first frame");
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    result.frameMs = MillisecondsSince(start);
+    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+    result.peakKb = PeakResidentKilobytes(pid);
+    EndProgram(pid);
+    XDestroyImage(before);
+    return result;
 }
 
 }  // namespace
@@ -107,33 +213,14 @@ int main(int argc, char** argv) {
     if (display == nullptr) {
         Fail("cannot open the display");
     }
-    XSetErrorHandler(IgnoreErrors);
-    const Window root = DefaultRootWindow(display);
-    XSelectInput(display, root, SubstructureNotifyMask);
-    XWindowAttributes screen = {};
-    XGetWindowAttributes(display, root, &screen);
-    XImage* before = XGetImage(display, root, 0, 0, static_cast<unsigned>(screen.width),
-                               static_cast<unsigned>(screen.height), AllPlanes, ZPixmap);
-    XSync(display, False);
-
-    const TClock::time_point start = TClock::now();
-    const pid_t pid = Start(argv + 2);
-    const Window window = AwaitMappedWindow(display, root, start);
-    const double mapMs = MillisecondsSince(start);
-    XWindowAttributes place = {};
-    XGetWindowAttributes(display, window, &place);
-    while (ChangedShare(display, window, before, place) <= 0.5) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) {
-            Fail("the program ended before its first frame");
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    if (!XShmQueryExtension(display)) {
+        Fail("the display has no MIT-SHM extension");
     }
-    const double frameMs = MillisecondsSince(start);
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[1])));
-    const long peakKb = PeakResidentKilobytes(pid);
-    std::printf("map_ms=%.1f frame_ms=%.1f peak_rss_kb=%ld width=%d height=%d\n", mapMs, frameMs,
-                peakKb, place.width, place.height);
-    XDestroyImage(before);
+    XSetErrorHandler(IgnoreErrors);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    const TMeasurement result = Measure(display, argv + 2, std::atoi(argv[1]));
+    std::printf("map_ms=%.1f frame_ms=%.1f peak_rss_kb=%ld width=%d height=%d\n", result.mapMs,
+                result.frameMs, result.peakKb, result.place.width, result.place.height);
     XCloseDisplay(display);
     return 0;
 }
