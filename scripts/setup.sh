@@ -10,13 +10,13 @@ set -euo pipefail
 
 run_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libfontconfig-dev
     fonts-liberation2 fonts-dejavu-core librsvg2-bin qt6-translations-l10n
 )
 test_packages=(
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
-    libx11-dev xvfb xauth openbox imagemagick x11-utils xdotool time
+    libx11-dev libxext-dev xvfb xauth openbox imagemagick x11-utils xdotool time
     dpkg-dev lintian appstream desktop-file-utils
     dbus at-spi2-core python3-pyatspi
 )

@@ -7,16 +7,19 @@
 #include "application.h"
 #include "command_line.h"
 #include "display_check.h"
+#include "font_config_start.h"
 #include "form1.h"
 
 int main(int argc, char* argv[]) {
     if (const auto exitCode = vetrolan::HandleCommandLine(argc, argv)) {
         return *exitCode;
     }
+    vetrolan::TFontConfigStart fontConfig;
     auto displayCheck = std::make_unique<vetrolan::TDisplayCheck>(argc, argv);
     QApplication application(argc, argv);
     displayCheck.reset();
     vetrolan::InitialiseApplication();
+    fontConfig.Await();
     vetrolan::TForm1 Form1;
     Form1.show();
     Form1.Edit1->setFocus();
