@@ -7,7 +7,8 @@
 # order shuffled from the printed seed, with a pause before each run. The probe
 # (bench/startup_probe.cpp) watches from outside: the programs carry no measuring code.
 #
-# Prints each program's median and 90 % interval over the rounds, and vetrolan's ratios to
+# Prints each program's median and 90 % interval over the rounds (the CPU time, which a busy
+# machine does not lengthen, beside the wall time), and vetrolan's ratios to
 # both baselines: the ratio of the medians with the 90 % interval of the rounds' ratios.
 # Further programs, given as name=path (an earlier build, say), are measured in the same
 # rounds; for each, the saving of vetrolan against it is printed: the median and 90 %
@@ -16,7 +17,10 @@
 #   bash bench/startup.sh [build dir] [rounds] [name=program ...]   (build-bench, 31)
 #
 # VETROLAN_STARTUP_SEED fixes the order, VETROLAN_SETTLE_MS (500) is the time a program runs
-# after its first frame before its peak memory is read, VETROLAN_PAUSE_MS (300) the pause.
+# after its first frame before its peak memory is read, VETROLAN_PAUSE_MS (300) the pause;
+# VETROLAN_STARTUP_RESULTS names a directory that keeps each program's runs, one line a round;
+# VETROLAN_STARTUP_NICE, a niceness such as -10 (root only), runs the display and the programs
+# ahead of other work on a busy machine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build-bench}")
@@ -44,7 +48,8 @@ done
 work=$(mktemp -d)
 chmod 700 "$work"
 export XDG_RUNTIME_DIR=$work
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$work/display" 2>/dev/null &
+nice=(nice -n "${VETROLAN_STARTUP_NICE:-0}")
+"${nice[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do
@@ -60,7 +65,7 @@ pause() {
 
 probe() {
     pause
-    "$build/bench/startup_probe" "$settle_ms" "${programs[$1]}"
+    "${nice[@]}" "$build/bench/startup_probe" "$settle_ms" "${programs[$1]}"
 }
 
 # The programs in an order drawn from the seed and the round.
@@ -70,7 +75,8 @@ shuffled() {
         sort -n | cut -d' ' -f2
 }
 
-echo "seed $seed, $rounds rounds, settle $settle_ms ms, pause $pause_ms ms"
+echo "seed $seed, $rounds rounds, settle $settle_ms ms, pause $pause_ms ms," \
+    "niceness ${VETROLAN_STARTUP_NICE:-0}"
 # One run of each first, not counted, so that all start from a warm file cache.
 for name in "${names[@]}"; do
     probe "$name" >/dev/null
@@ -81,10 +87,15 @@ for round in $(seq "$rounds"); do
     done
 done
 
+if [[ -n "${VETROLAN_STARTUP_RESULTS:-}" ]]; then
+    mkdir -p "$VETROLAN_STARTUP_RESULTS"
+    cp "$work"/*.txt "$VETROLAN_STARTUP_RESULTS"
+fi
+
 # One field of a program's runs, one value a line in the order of the rounds; peak memory
 # in MiB.
 values() {
-    grep -o "$2=[0-9.]*" "$work/$1.txt" | cut -d= -f2 |
+    grep -o "$2=[-0-9.]*" "$work/$1.txt" | cut -d= -f2 |
         awk -v field="$2" '{ print field == "peak_rss_kb" ? $1 / 1024 : $1 }'
 }
 
@@ -109,26 +120,35 @@ median_of() {
     values "$1" "$2" | summary | cut -d' ' -f1
 }
 
-printf '%-10s %-26s %-26s %-26s %s\n' program "first frame [ms]" "peak RSS [MiB]" \
-    "mapped [ms]" size
+printf '%-10s %-24s %-24s %-24s %-24s %s\n' program "first frame [ms]" "CPU to frame [ms]" \
+    "peak RSS [MiB]" "mapped [ms]" size
 for name in "${names[@]}"; do
-    printf '%-10s %-26s %-26s %-26s %s\n' "$name" "$(values "$name" frame_ms | summary)" \
-        "$(values "$name" peak_rss_kb | summary)" "$(values "$name" map_ms | summary)" \
+    printf '%-10s %-24s %-24s %-24s %-24s %s\n' "$name" "$(values "$name" frame_ms | summary)" \
+        "$(values "$name" cpu_ms | summary)" "$(values "$name" peak_rss_kb | summary 2)" \
+        "$(values "$name" map_ms | summary)" \
         "$(values "$name" width | summary 0 | cut -d' ' -f1)x$(values "$name" height | summary 0 | cut -d' ' -f1)"
 done
 
+label() {
+    case $1 in
+    frame_ms) echo "first frame" ;;
+    cpu_ms) echo "CPU to frame" ;;
+    peak_rss_kb) echo "peak RSS" ;;
+    esac
+}
+
 for baseline in plain empty; do
-    for field in frame_ms peak_rss_kb; do
+    for field in frame_ms cpu_ms peak_rss_kb; do
         ratio=$(awk -v a="$(median_of vetrolan "$field")" -v b="$(median_of "$baseline" "$field")" \
             'BEGIN { printf "%.2f", a / b }')
         rounds_ratio=$(paired vetrolan "$baseline" "$field" ratio | summary 2 | cut -d' ' -f2-)
-        label=$([[ $field == frame_ms ]] && echo "first frame" || echo "peak RSS")
-        echo "ratio vetrolan / $baseline, $label: $ratio, rounds $rounds_ratio"
+        echo "ratio vetrolan / $baseline, $(label "$field"): $ratio, rounds $rounds_ratio"
     done
 done
 
 for other in "${others[@]}"; do
     echo "saving of vetrolan against $other: first frame" \
-        "$(paired vetrolan "$other" frame_ms difference | summary) ms, peak RSS" \
+        "$(paired vetrolan "$other" frame_ms difference | summary) ms, CPU to frame" \
+        "$(paired vetrolan "$other" cpu_ms difference | summary) ms, peak RSS" \
         "$(paired vetrolan "$other" peak_rss_kb difference | summary 2) MiB"
 done

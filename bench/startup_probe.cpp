@@ -9,14 +9,18 @@
 //
 //   startup_probe <settle ms> <program> [arguments...]
 //
-// Prints one line: map_ms=... frame_ms=... peak_rss_kb=... width=... height=...
+// Prints one line: map_ms=... frame_ms=... cpu_ms=... peak_rss_kb=... width=... height=...
+// cpu_ms is the CPU time that the program and its threads used until the first frame, which
+// waiting for a busy machine does not lengthen (-1 where perf events are not allowed).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <linux/perf_event.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,13 +53,51 @@ int IgnoreErrors(Display*, XErrorEvent*) {
     std::exit(2);
 }
 
-pid_t Start(char** command) {
+// A counter of the CPU time of a process and of all threads that it starts, the ended ones
+// included, from its next exec on; -1 where the kernel does not allow it.
+int OpenTaskClock(pid_t pid) {
+    perf_event_attr attributes = {};
+    attributes.type = PERF_TYPE_SOFTWARE;
+    attributes.size = sizeof(attributes);
+    attributes.config = PERF_COUNT_SW_TASK_CLOCK;
+    attributes.disabled = 1;
+    attributes.enable_on_exec = 1;
+    attributes.inherit = 1;
+    return static_cast<int>(syscall(SYS_perf_event_open, &attributes, pid, -1, -1, 0));
+}
+
+// The counted CPU time in milliseconds, or -1 without a counter.
+double CpuMilliseconds(int counter) {
+    std::uint64_t nanoseconds = 0;
+    if (counter < 0 || read(counter, &nanoseconds, sizeof(nanoseconds)) != sizeof(nanoseconds)) {
+        return -1;
+    }
+    return static_cast<double>(nanoseconds) / 1e6;
+}
+
+// Forks the program, which waits until its CPU time counter is open before it execs.
+pid_t Start(char** command, int& counter) {
+    int gate[2];
+    if (pipe(gate) != 0) {
+        Fail("cannot make a pipe");
+    }
     const pid_t pid = fork();
     if (pid == 0) {
-        execvp(command[0], command);
+        close(gate[1]);
+        char opened = 0;
+        if (read(gate[0], &opened, 1) == 1) {
+            execvp(command[0], command);
+        }
         _exit(127);
     }
     if (pid < 0) {
+        Fail("cannot start the program");
+    }
+    close(gate[0]);
+    counter = OpenTaskClock(pid);
+    const bool released = write(gate[1], "x", 1) == 1;
+    close(gate[1]);
+    if (!released) {
         Fail("cannot start the program");
     }
     return pid;
@@ -168,6 +210,7 @@ void EndProgram(pid_t pid) {
 struct TMeasurement {
     double mapMs = 0;
     double frameMs = 0;
+    double cpuMs = -1;  // the program's CPU time, all its threads, until the first frame
     long peakKb = 0;
     XWindowAttributes place = {};
 };
@@ -184,7 +227,8 @@ TMeasurement Measure(Display* display, char** command, int settleMs) {
 
     TMeasurement result;
     const TClock::time_point start = TClock::now();
-    const pid_t pid = Start(command);
+    int counter = -1;
+    const pid_t pid = Start(command, counter);
     const Window window = AwaitMappedWindow(display, root, start);
     result.mapMs = MillisecondsSince(start);
     XGetWindowAttributes(display, window, &result.place);
@@ -196,9 +240,13 @@ TMeasurement Measure(Display* display, char** command, int settleMs) {
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     result.frameMs = MillisecondsSince(start);
+    result.cpuMs = CpuMilliseconds(counter);
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     result.peakKb = PeakResidentKilobytes(pid);
     EndProgram(pid);
+    if (counter >= 0) {
+        close(counter);
+    }
     XDestroyImage(before);
     return result;
 }
@@ -219,8 +267,9 @@ int main(int argc, char** argv) {
     XSetErrorHandler(IgnoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     const TMeasurement result = Measure(display, argv + 2, std::atoi(argv[1]));
-    std::printf("map_ms=%.1f frame_ms=%.1f peak_rss_kb=%ld width=%d height=%d\n", result.mapMs,
-                result.frameMs, result.peakKb, result.place.width, result.place.height);
+    std::printf("map_ms=%.1f frame_ms=%.1f cpu_ms=%.1f peak_rss_kb=%ld width=%d height=%d\n",
+                result.mapMs, result.frameMs, result.cpuMs, result.peakKb, result.place.width,
+                result.place.height);
     XCloseDisplay(display);
     return 0;
 }
