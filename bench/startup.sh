@@ -19,8 +19,8 @@
 # VETROLAN_STARTUP_SEED fixes the order, VETROLAN_SETTLE_MS (500) is the time a program runs
 # after its first frame before its peak memory is read, VETROLAN_PAUSE_MS (300) the pause;
 # VETROLAN_STARTUP_RESULTS names a directory that keeps each program's runs, one line a round;
-# VETROLAN_STARTUP_NICE, a niceness such as -10 (root only), runs the display and the programs
-# ahead of other work on a busy machine.
+# VETROLAN_STARTUP_PRIORITY, a command prefix such as "chrt -f 10" or "nice -n -10" (root
+# only), runs the display, the probe and the programs ahead of other work on a busy machine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build-bench}")
@@ -48,8 +48,8 @@ done
 work=$(mktemp -d)
 chmod 700 "$work"
 export XDG_RUNTIME_DIR=$work
-nice=(nice -n "${VETROLAN_STARTUP_NICE:-0}")
-"${nice[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$work/display" 2>/dev/null &
+read -r -a priority <<<"${VETROLAN_STARTUP_PRIORITY:-}"
+"${priority[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do
@@ -65,7 +65,7 @@ pause() {
 
 probe() {
     pause
-    "${nice[@]}" "$build/bench/startup_probe" "$settle_ms" "${programs[$1]}"
+    "${priority[@]}" "$build/bench/startup_probe" "$settle_ms" "${programs[$1]}"
 }
 
 # The programs in an order drawn from the seed and the round.
@@ -76,7 +76,7 @@ shuffled() {
 }
 
 echo "seed $seed, $rounds rounds, settle $settle_ms ms, pause $pause_ms ms," \
-    "niceness ${VETROLAN_STARTUP_NICE:-0}"
+    "priority ${VETROLAN_STARTUP_PRIORITY:-normal}"
 # One run of each first, not counted, so that all start from a warm file cache.
 for name in "${names[@]}"; do
     probe "$name" >/dev/null
