@@ -17,7 +17,7 @@
 #   bash bench/startup.sh [build dir] [rounds] [name=program ...]   (build-bench, 31)
 #
 # VETROLAN_STARTUP_SEED fixes the order, VETROLAN_SETTLE_MS (500) is the time a program runs
-# after its first frame before its peak memory is read, VETROLAN_PAUSE_MS (300) the pause;
+# after its first frame before its peak memory is read, VETROLAN_PAUSE_MS (200) the pause;
 # VETROLAN_STARTUP_RESULTS names a directory that keeps each program's runs, one line a round;
 # VETROLAN_STARTUP_PRIORITY, a command prefix such as "chrt -f 10" or "nice -n -10" (root
 # only), runs the display, the probe and the programs ahead of other work on a busy machine.
@@ -27,7 +27,7 @@ build=$(realpath -m "${1:-$root/build-bench}")
 rounds=${2:-31}
 shift $(($# < 2 ? $# : 2))
 settle_ms=${VETROLAN_SETTLE_MS:-500}
-pause_ms=${VETROLAN_PAUSE_MS:-300}
+pause_ms=${VETROLAN_PAUSE_MS:-200}
 seed=${VETROLAN_STARTUP_SEED:-$RANDOM}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVETROLAN_BUILD_BENCHMARKS=ON \
