@@ -15,6 +15,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <fcntl.h>
 #include <linux/perf_event.h>
 #include <poll.h>
 #include <signal.h>
@@ -77,8 +78,8 @@ double CpuMilliseconds(int counter) {
 
 // Forks the program, which waits until its CPU time counter is open before it execs.
 pid_t Start(char** command, int& counter) {
-    int gate[2];
-    if (pipe(gate) != 0) {
+    int gate[2];  // closed on exec, so that the program inherits neither end
+    if (pipe2(gate, O_CLOEXEC) != 0) {
         Fail("cannot make a pipe");
     }
     const pid_t pid = fork();
