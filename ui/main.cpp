@@ -19,6 +19,6 @@ int main(int argc, char* argv[]) {
     vetrolan::InitialiseApplication();
     vetrolan::TForm1 Form1;
     Form1.show();
-    Form1.Edit1->setFocus();
+    Form1.Controls().Edit1->setFocus();
     return QApplication::exec();
 }

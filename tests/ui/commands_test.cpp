@@ -206,21 +206,24 @@ class TCommandsTest : public QObject {
     std::unique_ptr<TForm1> form_;
 
     TPushButton* Button(int number) const {
-        TPushButton* buttons[] = {form_->Button1, form_->Button2, form_->Button3, form_->Button4,
-                                  form_->Button5};
+        TPushButton* buttons[] = {form_->Controls().Button1, form_->Controls().Button2,
+                                  form_->Controls().Button3, form_->Controls().Button4,
+                                  form_->Controls().Button5};
         return buttons[number - 1];
     }
 
     QString ShownText(TPanelField field) const {
         switch (field) {
             case TPanelField::Label30:
-                return form_->Label30->FullText();
+                return form_->Controls().Label30->FullText();
             case TPanelField::Label29:
-                return form_->Label29->FullText();
+                return form_->Controls().Label29->FullText();
             default:
                 break;
         }
-        QLineEdit* edits[] = {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5};
+        QLineEdit* edits[] = {form_->Controls().Edit1, form_->Controls().Edit2,
+                              form_->Controls().Edit3, form_->Controls().Edit4,
+                              form_->Controls().Edit5};
         return edits[static_cast<int>(field)]->text();
     }
 
@@ -235,8 +238,9 @@ class TCommandsTest : public QObject {
                                 static_cast<Qt::Key>(button->AcceleratorKey()), Qt::AltModifier);
                 break;
             case TTrigger::BareLetterOnButton1:
-                form_->Button1->setFocus();
-                QTest::keyClick(form_->Button1, static_cast<Qt::Key>(button->AcceleratorKey()));
+                form_->Controls().Button1->setFocus();
+                QTest::keyClick(form_->Controls().Button1,
+                                static_cast<Qt::Key>(button->AcceleratorKey()));
                 break;
             case TTrigger::EnterOnButton:
                 button->setFocus();
@@ -266,9 +270,9 @@ class TCommandsTest : public QObject {
         QFETCH(int, scenario);
         const TScenario& steps = Scenarios()[static_cast<std::size_t>(scenario)];
 
-        QTest::mouseClick(form_->RadioGroup1->Item(static_cast<int>(steps.quantitySet)),
+        QTest::mouseClick(form_->Controls().RadioGroup1->Item(static_cast<int>(steps.quantitySet)),
                           Qt::LeftButton);
-        QTest::mouseClick(form_->RadioGroup2->Item(static_cast<int>(steps.geometry)),
+        QTest::mouseClick(form_->Controls().RadioGroup2->Item(static_cast<int>(steps.geometry)),
                           Qt::LeftButton);
         for (const TTyped& typed : steps.typed) {
             QLineEdit* edit = qobject_cast<QLineEdit*>(form_->findChild<QWidget*>(
@@ -276,11 +280,11 @@ class TCommandsTest : public QObject {
             QTest::keyClicks(edit, QString::fromUtf8(typed.text));
         }
         if (*steps.sizeTyping != '\0') {
-            form_->ComboBox1->setFocus();
-            form_->ComboBox1->lineEdit()->selectAll();
-            QTest::keyClicks(form_->ComboBox1, QString::fromUtf8(steps.sizeTyping));
+            form_->Controls().ComboBox1->setFocus();
+            form_->Controls().ComboBox1->lineEdit()->selectAll();
+            QTest::keyClicks(form_->Controls().ComboBox1, QString::fromUtf8(steps.sizeTyping));
         }
-        QCOMPARE(form_->ComboBox1->currentIndex(), steps.sizeEntry);
+        QCOMPARE(form_->Controls().ComboBox1->currentIndex(), steps.sizeEntry);
 
         TModalDriver driver;
         for (const char* answer : steps.answers) {
@@ -326,11 +330,11 @@ class TCommandsTest : public QObject {
 
     // The prompts ask what the commands ask: caption and text.
     void promptsAskForTheSecondDimensionAndTheArea() {
-        QTest::mouseClick(form_->RadioGroup2->Item(1), Qt::LeftButton);
+        QTest::mouseClick(form_->Controls().RadioGroup2->Item(1), Qt::LeftButton);
         TModalDriver driver;
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QTest::mouseClick(form_->RadioGroup2->Item(2), Qt::LeftButton);
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QTest::mouseClick(form_->Controls().Button1, Qt::LeftButton);
+        QTest::mouseClick(form_->Controls().RadioGroup2->Item(2), Qt::LeftButton);
+        QTest::mouseClick(form_->Controls().Button1, Qt::LeftButton);
         QCOMPARE(driver.seen.size(), std::size_t{4});  // each prompt, then its failure
         QCOMPARE(driver.seen[0].title, QString::fromUtf8(SecondDimensionCaption));
         QCOMPARE(driver.seen[0].text, QString::fromUtf8(SecondDimensionPrompt));
@@ -340,19 +344,20 @@ class TCommandsTest : public QObject {
 
     // After a failure the window takes the next click at once and computes as usual.
     void windowGoesOnAfterAFailure() {
-        QTest::keyClicks(form_->Edit2, QStringLiteral("10"));
-        QTest::keyClicks(form_->Edit4, QStringLiteral("2"));
+        QTest::keyClicks(form_->Controls().Edit2, QStringLiteral("10"));
+        QTest::keyClicks(form_->Controls().Edit4, QStringLiteral("2"));
         TModalDriver driver;
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);  // DN is empty
+        QTest::mouseClick(form_->Controls().Button1, Qt::LeftButton);  // DN is empty
         QCOMPARE(driver.seen.size(), std::size_t{1});
         QCOMPARE(driver.seen[0].kind, QStringLiteral("failure"));
-        QVERIFY(form_->Edit1->text().isEmpty());
+        QVERIFY(form_->Controls().Edit1->text().isEmpty());
 
-        QTest::keyClicks(form_->Edit5, QStringLiteral("200"));
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QTest::keyClicks(form_->Controls().Edit5, QStringLiteral("200"));
+        QTest::mouseClick(form_->Controls().Button1, Qt::LeftButton);
         QCOMPARE(driver.seen.size(), std::size_t{1});
-        QVERIFY(!form_->Edit1->text().isEmpty());
-        QCOMPARE(form_->Edit1->text().toStdString(), form_->Panel().FieldText(TPanelField::Edit1));
+        QVERIFY(!form_->Controls().Edit1->text().isEmpty());
+        QCOMPARE(form_->Controls().Edit1->text().toStdString(),
+                 form_->Panel().FieldText(TPanelField::Edit1));
     }
 };
 

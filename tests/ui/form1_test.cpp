@@ -32,9 +32,12 @@ class TForm1Test : public QObject {
     std::unique_ptr<TForm1> form_;
 
     std::vector<std::pair<QWidget*, TInputControl>> InputControls() const {
-        return {{form_->Edit1, TInputControl::Edit1}, {form_->Edit2, TInputControl::Edit2},
-                {form_->Edit3, TInputControl::Edit3}, {form_->Edit4, TInputControl::Edit4},
-                {form_->Edit5, TInputControl::Edit5}, {form_->ComboBox1, TInputControl::ComboBox1}};
+        return {{form_->Controls().Edit1, TInputControl::Edit1},
+                {form_->Controls().Edit2, TInputControl::Edit2},
+                {form_->Controls().Edit3, TInputControl::Edit3},
+                {form_->Controls().Edit4, TInputControl::Edit4},
+                {form_->Controls().Edit5, TInputControl::Edit5},
+                {form_->Controls().ComboBox1, TInputControl::ComboBox1}};
     }
 
     static bool IsEditable(QWidget* control) {
@@ -62,7 +65,7 @@ class TForm1Test : public QObject {
     }
 
     void SelectGeometry(int item) {
-        QTest::mouseClick(form_->RadioGroup2->Item(item), Qt::LeftButton);
+        QTest::mouseClick(form_->Controls().RadioGroup2->Item(item), Qt::LeftButton);
     }
 
   private Q_SLOTS:
@@ -82,32 +85,34 @@ class TForm1Test : public QObject {
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.2.0.0"));
         QVERIFY(!form_->windowIcon().isNull());
         QCOMPARE(form_->frameGeometry().topLeft(), QPoint(TForm1::Left, TForm1::Top));
-        QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+        QCOMPARE(QApplication::focusWidget(), form_->Controls().Edit1);
 
         for (QLineEdit* edit :
-             {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5}) {
+             {form_->Controls().Edit1, form_->Controls().Edit2, form_->Controls().Edit3,
+              form_->Controls().Edit4, form_->Controls().Edit5}) {
             QVERIFY(edit->text().isEmpty());
         }
-        QVERIFY(form_->Label30->text().isEmpty());
-        QVERIFY(form_->Label29->text().isEmpty());
-        QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("80"));
-        QCOMPARE(form_->ComboBox1->currentIndex(), 0);
-        QCOMPARE(form_->ComboBox1->count(), 15);
-        QCOMPARE(form_->ComboBox1->itemText(14), QStringLiteral("500"));
-        QCOMPARE(form_->ComboBox1->maxVisibleItems(), 8);
+        QVERIFY(form_->Controls().Label30->text().isEmpty());
+        QVERIFY(form_->Controls().Label29->text().isEmpty());
+        QCOMPARE(form_->Controls().ComboBox1->currentText(), QStringLiteral("80"));
+        QCOMPARE(form_->Controls().ComboBox1->currentIndex(), 0);
+        QCOMPARE(form_->Controls().ComboBox1->count(), 15);
+        QCOMPARE(form_->Controls().ComboBox1->itemText(14), QStringLiteral("500"));
+        QCOMPARE(form_->Controls().ComboBox1->maxVisibleItems(), 8);
 
-        QCOMPARE(form_->RadioGroup1->title(), QStringLiteral("Veličiny pro výpočty"));
-        QCOMPARE(form_->RadioGroup2->title(), QStringLiteral("Geometrie rozvodu"));
-        QCOMPARE(form_->RadioGroup1->Items(),
+        QCOMPARE(form_->Controls().RadioGroup1->title(), QStringLiteral("Veličiny pro výpočty"));
+        QCOMPARE(form_->Controls().RadioGroup2->title(), QStringLiteral("Geometrie rozvodu"));
+        QCOMPARE(form_->Controls().RadioGroup1->Items(),
                  (std::vector<std::string>{"Q, dT, v, S", "V, v, S", "Q, dT, V"}));
-        QCOMPARE(form_->RadioGroup2->Items(),
+        QCOMPARE(form_->Controls().RadioGroup2->Items(),
                  (std::vector<std::string>{"Kruhová", "Obdélníková", "Zadávat plochou"}));
-        QCOMPARE(form_->RadioGroup1->ItemIndex(), 0);
-        QCOMPARE(form_->RadioGroup2->ItemIndex(), 0);
+        QCOMPARE(form_->Controls().RadioGroup1->ItemIndex(), 0);
+        QCOMPARE(form_->Controls().RadioGroup2->ItemIndex(), 0);
 
-        QVERIFY(!IsEditable(form_->Edit3));
-        QVERIFY(!IsEditable(form_->ComboBox1));
-        for (QWidget* open : {form_->Edit1, form_->Edit2, form_->Edit4, form_->Edit5}) {
+        QVERIFY(!IsEditable(form_->Controls().Edit3));
+        QVERIFY(!IsEditable(form_->Controls().ComboBox1));
+        for (QWidget* open : {form_->Controls().Edit1, form_->Controls().Edit2,
+                              form_->Controls().Edit4, form_->Controls().Edit5}) {
             QVERIFY(IsEditable(open));
         }
     }
@@ -130,25 +135,25 @@ class TForm1Test : public QObject {
 
     // Bevel1 keeps its distances to the right and bottom edges; everything else its place.
     void controlsKeepTheirPlaces() {
-        QCOMPARE(form_->width() - form_->Bevel1->geometry().right() - 1, 197);
-        QCOMPARE(form_->height() - form_->Bevel1->geometry().bottom() - 1, 7);
-        QCOMPARE(form_->Edit1->geometry(), QRect(363, 79, 81, 21));
-        QCOMPARE(form_->ComboBox1->geometry(), QRect(363, 288, 82, 21));
-        QCOMPARE(form_->Button5->geometry(), QRect(528, 253, 81, 23));
-        QCOMPARE(form_->RadioGroup2->geometry(), QRect(32, 248, 161, 89));
-        QCOMPARE(form_->Image1->geometry(), QRect(665, 72, 169, 57));
-        QCOMPARE(form_->Image1->pixmap().size(), QSize(166, 48));
-        QCOMPARE(form_->Image2->pixmap().size(), QSize(92, 46));
-        QCOMPARE(form_->Image3->pixmap().size(), QSize(102, 48));
-        QCOMPARE(form_->Label3->pos(), QPoint(224, 80));
-        QCOMPARE(form_->Label5->geometry().right() + 1, 478 + 28);  // right-aligned
-        QCOMPARE(form_->Label38->text(), QStringLiteral("ρ"));
-        QVERIFY(QFontMetrics(form_->Label38->font()).inFont(QChar(0x03C1)));
+        QCOMPARE(form_->width() - form_->Controls().Bevel1->geometry().right() - 1, 197);
+        QCOMPARE(form_->height() - form_->Controls().Bevel1->geometry().bottom() - 1, 7);
+        QCOMPARE(form_->Controls().Edit1->geometry(), QRect(363, 79, 81, 21));
+        QCOMPARE(form_->Controls().ComboBox1->geometry(), QRect(363, 288, 82, 21));
+        QCOMPARE(form_->Controls().Button5->geometry(), QRect(528, 253, 81, 23));
+        QCOMPARE(form_->Controls().RadioGroup2->geometry(), QRect(32, 248, 161, 89));
+        QCOMPARE(form_->Controls().Image1->geometry(), QRect(665, 72, 169, 57));
+        QCOMPARE(form_->Controls().Image1->pixmap().size(), QSize(166, 48));
+        QCOMPARE(form_->Controls().Image2->pixmap().size(), QSize(92, 46));
+        QCOMPARE(form_->Controls().Image3->pixmap().size(), QSize(102, 48));
+        QCOMPARE(form_->Controls().Label3->pos(), QPoint(224, 80));
+        QCOMPARE(form_->Controls().Label5->geometry().right() + 1, 478 + 28);  // right-aligned
+        QCOMPARE(form_->Controls().Label38->text(), QStringLiteral("ρ"));
+        QVERIFY(QFontMetrics(form_->Controls().Label38->font()).inFont(QChar(0x03C1)));
     }
 
     // The radio items stand in one column below the caption by the group's rule.
     void radioItemsArePlacedByTheRule() {
-        for (TRadioGroup* group : {form_->RadioGroup1, form_->RadioGroup2}) {
+        for (TRadioGroup* group : {form_->Controls().RadioGroup1, form_->Controls().RadioGroup2}) {
             const int line = QFontMetrics(group->font()).height();
             const int free = group->height() - line - 5;
             for (int index = 0; index < 3; ++index) {
@@ -165,15 +170,18 @@ class TForm1Test : public QObject {
         const auto above = [&](QObject* upper, QObject* lower) {
             return children.indexOf(upper) > children.indexOf(lower);
         };
-        QVERIFY(above(form_->Label12, form_->Label11));
-        QVERIFY(above(form_->Label20, form_->Label19));
-        QVERIFY(above(form_->Label38, form_->Label32));
-        QVERIFY(above(form_->Label34, form_->Label32));
-        for (QLabel* label : {form_->Label11, form_->Label12, form_->Label32, form_->Label38}) {
+        QVERIFY(above(form_->Controls().Label12, form_->Controls().Label11));
+        QVERIFY(above(form_->Controls().Label20, form_->Controls().Label19));
+        QVERIFY(above(form_->Controls().Label38, form_->Controls().Label32));
+        QVERIFY(above(form_->Controls().Label34, form_->Controls().Label32));
+        for (QLabel* label : {form_->Controls().Label11, form_->Controls().Label12,
+                              form_->Controls().Label32, form_->Controls().Label38}) {
             QVERIFY(label->autoFillBackground());
         }
-        QVERIFY(form_->Label12->geometry().intersects(form_->Label11->geometry()));
-        QVERIFY(form_->Label38->geometry().intersects(form_->Label32->geometry()));
+        QVERIFY(form_->Controls().Label12->geometry().intersects(
+            form_->Controls().Label11->geometry()));
+        QVERIFY(form_->Controls().Label38->geometry().intersects(
+            form_->Controls().Label32->geometry()));
     }
 
     // Every switch shows on the controls: read-only or disabled and grey when locked,
@@ -192,8 +200,8 @@ class TForm1Test : public QObject {
     void statesShowOnTheControls() {
         QFETCH(int, quantitySet);
         QFETCH(int, geometry);
-        form_->RadioGroup1->SetItemIndex(quantitySet);  // set by the program
-        QTest::mouseClick(form_->RadioGroup2->Item(geometry), Qt::LeftButton);
+        form_->Controls().RadioGroup1->SetItemIndex(quantitySet);  // set by the program
+        QTest::mouseClick(form_->Controls().RadioGroup2->Item(geometry), Qt::LeftButton);
         QCOMPARE(form_->Panel().QuantitySet(), static_cast<TQuantitySet>(quantitySet));
         QCOMPARE(form_->Panel().Geometry(), static_cast<TDuctGeometry>(geometry));
         for (const auto& [control, which] : InputControls()) {
@@ -207,17 +215,17 @@ class TForm1Test : public QObject {
     void lockedControls() {
         // A read-only edit box takes the focus and lets its text be selected, not changed.
         form_->Panel().SetFieldText(TPanelField::Edit3, "123");
-        form_->Edit3->setFocus();
-        QCOMPARE(QApplication::focusWidget(), form_->Edit3);
-        QTest::keyClicks(form_->Edit3, QStringLiteral("45"));
-        QCOMPARE(form_->Edit3->text(), QStringLiteral("123"));
-        form_->Edit3->selectAll();
-        QCOMPARE(form_->Edit3->selectedText(), QStringLiteral("123"));
+        form_->Controls().Edit3->setFocus();
+        QCOMPARE(QApplication::focusWidget(), form_->Controls().Edit3);
+        QTest::keyClicks(form_->Controls().Edit3, QStringLiteral("45"));
+        QCOMPARE(form_->Controls().Edit3->text(), QStringLiteral("123"));
+        form_->Controls().Edit3->selectAll();
+        QCOMPARE(form_->Controls().Edit3->selectedText(), QStringLiteral("123"));
         // A disabled size list takes no focus and does not drop down.
-        form_->ComboBox1->setFocus();
-        QVERIFY(!form_->ComboBox1->hasFocus());
-        QTest::mouseClick(form_->ComboBox1, Qt::LeftButton);
-        QVERIFY(!form_->ComboBox1->view()->isVisible());
+        form_->Controls().ComboBox1->setFocus();
+        QVERIFY(!form_->Controls().ComboBox1->hasFocus());
+        QTest::mouseClick(form_->Controls().ComboBox1, Qt::LeftButton);
+        QVERIFY(!form_->Controls().ComboBox1->view()->isVisible());
     }
 
     // Typed characters pass the key filter in Edit1 to Edit4; Edit5 takes every character.
@@ -240,44 +248,44 @@ class TForm1Test : public QObject {
         QFETCH(QString, typed);
         QFETCH(QString, filtered);
         const std::vector<std::pair<QLineEdit*, TPanelField>> filteredEdits = {
-            {form_->Edit1, TPanelField::Edit1},
-            {form_->Edit2, TPanelField::Edit2},
-            {form_->Edit4, TPanelField::Edit4}};
+            {form_->Controls().Edit1, TPanelField::Edit1},
+            {form_->Controls().Edit2, TPanelField::Edit2},
+            {form_->Controls().Edit4, TPanelField::Edit4}};
         for (const auto& [edit, field] : filteredEdits) {
             Type(edit, typed);
             QCOMPARE(edit->text(), filtered);
             QCOMPARE(form_->Panel().FieldText(field), filtered.toStdString());
         }
-        form_->RadioGroup1->SetItemIndex(1);  // opens Edit3
-        Type(form_->Edit3, typed);
-        QCOMPARE(form_->Edit3->text(), filtered);
-        Type(form_->Edit5, typed);
-        QCOMPARE(form_->Edit5->text(), typed);
+        form_->Controls().RadioGroup1->SetItemIndex(1);  // opens Edit3
+        Type(form_->Controls().Edit3, typed);
+        QCOMPARE(form_->Controls().Edit3->text(), filtered);
+        Type(form_->Controls().Edit5, typed);
+        QCOMPARE(form_->Controls().Edit5->text(), typed);
         QCOMPARE(form_->Panel().FieldText(TPanelField::Edit5), typed.toStdString());
     }
 
     // Editing keys and shortcuts keep working, and pasted text is not filtered.
     void editingKeysKeepWorking() {
-        QTest::keyClicks(form_->Edit1, QStringLiteral("123"));
-        QTest::keyClick(form_->Edit1, Qt::Key_Backspace);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("12"));
-        QTest::keyClick(form_->Edit1, Qt::Key_Home);
-        QTest::keyClick(form_->Edit1, Qt::Key_Delete);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("2"));
-        QTest::keyClick(form_->Edit1, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("12"));
-        QTest::keyClick(form_->Edit1, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("12"));
-        QTest::keyClick(form_->Edit1, Qt::Key_X, Qt::ControlModifier);
-        QVERIFY(form_->Edit1->text().isEmpty());
+        QTest::keyClicks(form_->Controls().Edit1, QStringLiteral("123"));
+        QTest::keyClick(form_->Controls().Edit1, Qt::Key_Backspace);
+        QCOMPARE(form_->Controls().Edit1->text(), QStringLiteral("12"));
+        QTest::keyClick(form_->Controls().Edit1, Qt::Key_Home);
+        QTest::keyClick(form_->Controls().Edit1, Qt::Key_Delete);
+        QCOMPARE(form_->Controls().Edit1->text(), QStringLiteral("2"));
+        QTest::keyClick(form_->Controls().Edit1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form_->Controls().Edit1->text(), QStringLiteral("12"));
+        QTest::keyClick(form_->Controls().Edit1, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(form_->Controls().Edit1->selectedText(), QStringLiteral("12"));
+        QTest::keyClick(form_->Controls().Edit1, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(form_->Controls().Edit1->text().isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
 
         QGuiApplication::clipboard()->setText(QStringLiteral("1e5 x"));
-        QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("1e5 x"));
+        QTest::keyClick(form_->Controls().Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form_->Controls().Edit1->text(), QStringLiteral("1e5 x"));
         QCOMPARE(form_->Panel().FieldText(TPanelField::Edit1), std::string("1e5 x"));
-        form_->Edit1->selectAll();
-        QTest::keyClick(form_->Edit1, Qt::Key_C, Qt::ControlModifier);
+        form_->Controls().Edit1->selectAll();
+        QTest::keyClick(form_->Controls().Edit1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1e5 x"));
     }
 
@@ -309,50 +317,52 @@ class TForm1Test : public QObject {
         QFETCH(int, entry);
         QFETCH(QString, selected);
         SelectGeometry(1);
-        QCOMPARE(TabFrom(form_->Edit5), form_->ComboBox1);  // Tab selects the whole line
-        QCOMPARE(form_->ComboBox1->lineEdit()->selectedText(), QStringLiteral("80"));
-        QTest::keyClicks(form_->ComboBox1, typed);
-        QCOMPARE(form_->ComboBox1->currentText(), text);
-        QCOMPARE(form_->ComboBox1->currentIndex(), entry);
-        QCOMPARE(form_->ComboBox1->lineEdit()->selectedText(), selected);
+        QCOMPARE(TabFrom(form_->Controls().Edit5),
+                 form_->Controls().ComboBox1);  // Tab selects the whole line
+        QCOMPARE(form_->Controls().ComboBox1->lineEdit()->selectedText(), QStringLiteral("80"));
+        QTest::keyClicks(form_->Controls().ComboBox1, typed);
+        QCOMPARE(form_->Controls().ComboBox1->currentText(), text);
+        QCOMPARE(form_->Controls().ComboBox1->currentIndex(), entry);
+        QCOMPARE(form_->Controls().ComboBox1->lineEdit()->selectedText(), selected);
         QCOMPARE(form_->Panel().SizeIndex().value_or(-1), entry);
         QCOMPARE(form_->Panel().SizeText(), text.toStdString());
     }
 
     void sizeListBackspaceAndArrows() {
         SelectGeometry(1);
-        TabFrom(form_->Edit5);
-        QTest::keyClicks(form_->ComboBox1, QStringLiteral("2"));  // 200, "00" selected
-        QTest::keyClick(form_->ComboBox1, Qt::Key_Backspace);
-        QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("2"));
-        QCOMPARE(form_->ComboBox1->currentIndex(), -1);
+        TabFrom(form_->Controls().Edit5);
+        QTest::keyClicks(form_->Controls().ComboBox1, QStringLiteral("2"));  // 200, "00" selected
+        QTest::keyClick(form_->Controls().ComboBox1, Qt::Key_Backspace);
+        QCOMPARE(form_->Controls().ComboBox1->currentText(), QStringLiteral("2"));
+        QCOMPARE(form_->Controls().ComboBox1->currentIndex(), -1);
         QVERIFY(!form_->Panel().SizeIndex());
-        QTest::keyClick(form_->ComboBox1, Qt::Key_Backspace);
-        QCOMPARE(form_->ComboBox1->currentText(), QString());
+        QTest::keyClick(form_->Controls().ComboBox1, Qt::Key_Backspace);
+        QCOMPARE(form_->Controls().ComboBox1->currentText(), QString());
 
-        form_->ComboBox1->setCurrentIndex(3);  // any change of the selection reaches the panel
+        form_->Controls().ComboBox1->setCurrentIndex(
+            3);  // any change of the selection reaches the panel
         QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(3));
-        QTest::keyClick(form_->ComboBox1, Qt::Key_Down);
-        QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("140"));
+        QTest::keyClick(form_->Controls().ComboBox1, Qt::Key_Down);
+        QCOMPARE(form_->Controls().ComboBox1->currentText(), QStringLiteral("140"));
         QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(4));
-        QTest::keyClick(form_->ComboBox1, Qt::Key_Up);
-        QTest::keyClick(form_->ComboBox1, Qt::Key_Up);
+        QTest::keyClick(form_->Controls().ComboBox1, Qt::Key_Up);
+        QTest::keyClick(form_->Controls().ComboBox1, Qt::Key_Up);
         QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(2));
         QCOMPARE(form_->Panel().SizeText(), std::string("110"));
-        QTest::keyClick(form_->ComboBox1, Qt::Key_Return);  // Enter picks nothing
+        QTest::keyClick(form_->Controls().ComboBox1, Qt::Key_Return);  // Enter picks nothing
         QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(2));
     }
 
     // A pasted text is not completed, and leaving the line selects nothing.
     void sizeListPasteSelectsNothing() {
         SelectGeometry(1);
-        TabFrom(form_->Edit5);
+        TabFrom(form_->Controls().Edit5);
         QGuiApplication::clipboard()->setText(QStringLiteral("315"));
-        QTest::keyClick(form_->ComboBox1, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("315"));
-        QCOMPARE(form_->ComboBox1->currentIndex(), -1);
-        form_->Edit1->setFocus();
-        QCOMPARE(form_->ComboBox1->currentIndex(), -1);
+        QTest::keyClick(form_->Controls().ComboBox1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form_->Controls().ComboBox1->currentText(), QStringLiteral("315"));
+        QCOMPARE(form_->Controls().ComboBox1->currentIndex(), -1);
+        form_->Controls().Edit1->setFocus();
+        QCOMPARE(form_->Controls().ComboBox1->currentIndex(), -1);
         QVERIFY(!form_->Panel().SizeIndex());
         QCOMPARE(form_->Panel().SizeText(), std::string("315"));
     }
@@ -373,15 +383,15 @@ class TForm1Test : public QObject {
         QFETCH(int, geometry);
         QFETCH(QStringList, order);
         SelectGeometry(geometry);
-        form_->RadioGroup1->SetItemIndex(1);  // the selected item need not be the first
-        QWidget* focus = form_->Edit1;
+        form_->Controls().RadioGroup1->SetItemIndex(1);  // the selected item need not be the first
+        QWidget* focus = form_->Controls().Edit1;
         for (const QString& expected : order) {
             focus = TabFrom(focus);
             QVERIFY(focus != nullptr);
             if (expected == "group 1") {
-                QCOMPARE(focus, form_->RadioGroup1->Item(1));  // the selected item
+                QCOMPARE(focus, form_->Controls().RadioGroup1->Item(1));  // the selected item
             } else if (expected == "group 2") {
-                QCOMPARE(focus, form_->RadioGroup2->Item(geometry));
+                QCOMPARE(focus, form_->Controls().RadioGroup2->Item(geometry));
             } else {
                 QCOMPARE(focus->objectName(), expected);
             }
@@ -390,13 +400,13 @@ class TForm1Test : public QObject {
 
     // The arrow keys move a group's selection, which switches the panel.
     void arrowKeysMoveTheSelection() {
-        QRadioButton* first = form_->RadioGroup2->Item(0);
+        QRadioButton* first = form_->Controls().RadioGroup2->Item(0);
         first->setFocus(Qt::TabFocusReason);
         QTest::keyClick(first, Qt::Key_Down);
-        QCOMPARE(form_->RadioGroup2->ItemIndex(), 1);
+        QCOMPARE(form_->Controls().RadioGroup2->ItemIndex(), 1);
         QCOMPARE(form_->Panel().Geometry(), TDuctGeometry::dgRectangular);
-        QVERIFY(form_->ComboBox1->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), form_->RadioGroup2->Item(1));
+        QVERIFY(form_->Controls().ComboBox1->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), form_->Controls().RadioGroup2->Item(1));
     }
 
     // Alt with the letter presses the button anywhere; the bare letter only while a button or
@@ -435,8 +445,8 @@ class TForm1Test : public QObject {
         QFETCH(int, modifiers);
         QFETCH(int, refusedSet);
         QFETCH(bool, presses);
-        form_->RadioGroup1->SetItemIndex(refusedSet);
-        QWidget* target = focus == "radio" ? form_->RadioGroup1->Item(refusedSet)
+        form_->Controls().RadioGroup1->SetItemIndex(refusedSet);
+        QWidget* target = focus == "radio" ? form_->Controls().RadioGroup1->Item(refusedSet)
                                            : form_->findChild<QWidget*>(focus);
         target->setFocus();
         TModalDriver driver;
@@ -449,23 +459,23 @@ class TForm1Test : public QObject {
             QCOMPARE(QApplication::focusWidget(), target);  // the focus returns, unmoved
         }
         if (focus == "Edit5") {
-            QCOMPARE(form_->Edit5->text(), QStringLiteral("y"));
+            QCOMPARE(form_->Controls().Edit5->text(), QStringLiteral("y"));
         }
     }
 
     // No button is the window's default: Enter in an edit box and Esc press nothing.
     void noDefaultButton() {
-        form_->RadioGroup1->SetItemIndex(2);  // Button4 would be refused with a message
+        form_->Controls().RadioGroup1->SetItemIndex(2);  // Button4 would be refused with a message
         for (QPushButton* button : form_->findChildren<QPushButton*>()) {
             QVERIFY(!button->isDefault());
         }
         TModalDriver driver;
-        QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        QTest::keyClick(form_->Edit1, Qt::Key_Escape);
-        QTest::keyClick(form_->RadioGroup1->Item(2), Qt::Key_Return);
+        QTest::keyClick(form_->Controls().Edit1, Qt::Key_Return);
+        QTest::keyClick(form_->Controls().Edit1, Qt::Key_Escape);
+        QTest::keyClick(form_->Controls().RadioGroup1->Item(2), Qt::Key_Return);
         QVERIFY(driver.seen.empty());
-        form_->Button4->setFocus();
-        QTest::keyClick(form_->Button4, Qt::Key_Return);
+        form_->Controls().Button4->setFocus();
+        QTest::keyClick(form_->Controls().Button4, Qt::Key_Return);
         QCOMPARE(driver.seen.size(), std::size_t{1});
     }
 
@@ -483,8 +493,8 @@ class TForm1Test : public QObject {
         QFETCH(QString, result);
         QFETCH(bool, elided);
         const std::vector<std::pair<TResultLabel*, std::pair<TPanelField, QLabel*>>> labels = {
-            {form_->Label30, {TPanelField::Label30, form_->Label19}},
-            {form_->Label29, {TPanelField::Label29, form_->Label28}}};
+            {form_->Controls().Label30, {TPanelField::Label30, form_->Controls().Label19}},
+            {form_->Controls().Label29, {TPanelField::Label29, form_->Controls().Label28}}};
         for (const auto& [label, row] : labels) {
             const auto& [field, unit] = row;
             form_->Panel().SetFieldText(field, result.toStdString());
@@ -523,16 +533,16 @@ class TForm1Test : public QObject {
 
     void accessibleNames() {
         const std::vector<std::pair<QWidget*, QString>> named = {
-            {form_->Edit1, "Výkon Q [kW]"},
-            {form_->Edit2, "Rozdíl teplot dT [K]"},
-            {form_->Edit3, "Průtok V [m³/h]"},
-            {form_->Edit4, "Rychlost v [m/s]"},
-            {form_->Edit5, "Průměr DN [mm]"},
-            {form_->ComboBox1, "Rozměry A [mm]"},
-            {form_->Label30, "Plocha S [m²]"},
-            {form_->Label29, "Nejmenší druhý rozměr rozvodu B [mm]"},
-            {form_->RadioGroup1, "Veličiny pro výpočty"},
-            {form_->RadioGroup2, "Geometrie rozvodu"}};
+            {form_->Controls().Edit1, "Výkon Q [kW]"},
+            {form_->Controls().Edit2, "Rozdíl teplot dT [K]"},
+            {form_->Controls().Edit3, "Průtok V [m³/h]"},
+            {form_->Controls().Edit4, "Rychlost v [m/s]"},
+            {form_->Controls().Edit5, "Průměr DN [mm]"},
+            {form_->Controls().ComboBox1, "Rozměry A [mm]"},
+            {form_->Controls().Label30, "Plocha S [m²]"},
+            {form_->Controls().Label29, "Nejmenší druhý rozměr rozvodu B [mm]"},
+            {form_->Controls().RadioGroup1, "Veličiny pro výpočty"},
+            {form_->Controls().RadioGroup2, "Geometrie rozvodu"}};
         for (const auto& [control, name] : named) {
             QCOMPARE(control->accessibleName(), name);
         }

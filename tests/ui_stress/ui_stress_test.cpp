@@ -210,7 +210,7 @@ void TUiStressTest::init() {
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    form_->Edit1->setFocus();
+    form_->Controls().Edit1->setFocus();
     answerer_ = std::make_unique<TRandomAnswerer>(random_);
 }
 
@@ -279,9 +279,11 @@ void TUiStressTest::PressRandomKey(QWidget& target) {
 }
 
 void TUiStressTest::ClickRandomControl() {
-    QWidget* const controls[] = {form_->Edit1,   form_->Edit2,   form_->Edit3,   form_->Edit4,
-                                 form_->Edit5,   form_->Button1, form_->Button2, form_->Button3,
-                                 form_->Button4, form_->Button5};
+    QWidget* const controls[] = {form_->Controls().Edit1,   form_->Controls().Edit2,
+                                 form_->Controls().Edit3,   form_->Controls().Edit4,
+                                 form_->Controls().Edit5,   form_->Controls().Button1,
+                                 form_->Controls().Button2, form_->Controls().Button3,
+                                 form_->Controls().Button4, form_->Controls().Button5};
     QWidget* control = Pick(random_, controls);
     recent_.push_back(QStringLiteral("click %1").arg(control->objectName()));
     QTest::mouseClick(control, Qt::LeftButton);
@@ -306,11 +308,11 @@ void TUiStressTest::ClosePopup() {
 void TUiStressTest::UseSizeList() {
     if (Uniform(random_, 0, 1) == 0) {
         recent_.push_back(QStringLiteral("open the size list"));
-        QTest::mouseClick(form_->ComboBox1, Qt::LeftButton);
+        QTest::mouseClick(form_->Controls().ComboBox1, Qt::LeftButton);
         ClosePopup();
         return;
     }
-    form_->ComboBox1->setFocus();
+    form_->Controls().ComboBox1->setFocus();
     const QString typed = QString::number(Uniform(random_, 0, 600));
     recent_.push_back(QStringLiteral("type %1 into the size list").arg(typed));
     TypeText(&FocusTarget(), typed);
@@ -328,7 +330,8 @@ void TUiStressTest::RandomStep() {
     } else if (kind < 75) {
         ClickRandomControl();
     } else if (kind < 87) {
-        TRadioGroup* group = Uniform(random_, 0, 1) ? form_->RadioGroup1 : form_->RadioGroup2;
+        TRadioGroup* group =
+            Uniform(random_, 0, 1) ? form_->Controls().RadioGroup1 : form_->Controls().RadioGroup2;
         const int item = Uniform(random_, 0, group->ItemCount() - 1);
         recent_.push_back(QStringLiteral("click %1 item %2").arg(group->objectName()).arg(item));
         QRadioButton* button = group->Item(item);
@@ -350,8 +353,9 @@ void TUiStressTest::RandomStep() {
 
 QString TUiStressTest::ControlInconsistency(int control) const {
     const TDuctPanel& panel = form_->Panel();
-    QWidget* const widgets[] = {form_->Edit1, form_->Edit2, form_->Edit3,
-                                form_->Edit4, form_->Edit5, form_->ComboBox1};
+    QWidget* const widgets[] = {form_->Controls().Edit1, form_->Controls().Edit2,
+                                form_->Controls().Edit3, form_->Controls().Edit4,
+                                form_->Controls().Edit5, form_->Controls().ComboBox1};
     QWidget* widget = widgets[control];
     const TFieldState state = panel.FieldState(static_cast<TInputControl>(control));
     const TFieldState expected =
@@ -378,27 +382,27 @@ QString TUiStressTest::TextInconsistency() const {
         return QString::fromStdString(panel.FieldText(field));
     };
     using enum TPanelField;
-    const std::pair<QLineEdit*, TPanelField> edits[] = {{form_->Edit1, Edit1},
-                                                        {form_->Edit2, Edit2},
-                                                        {form_->Edit3, Edit3},
-                                                        {form_->Edit4, Edit4},
-                                                        {form_->Edit5, Edit5}};
+    const std::pair<QLineEdit*, TPanelField> edits[] = {{form_->Controls().Edit1, Edit1},
+                                                        {form_->Controls().Edit2, Edit2},
+                                                        {form_->Controls().Edit3, Edit3},
+                                                        {form_->Controls().Edit4, Edit4},
+                                                        {form_->Controls().Edit5, Edit5}};
     for (const auto& [edit, field] : edits) {
         if (edit->text() != text(field)) {
             return edit->objectName() + QStringLiteral(" shows \"%1\", the panel holds \"%2\"")
                                             .arg(edit->text(), text(field));
         }
     }
-    if (form_->Label30->FullText() != text(Label30) ||
-        form_->Label29->FullText() != text(Label29)) {
+    if (form_->Controls().Label30->FullText() != text(Label30) ||
+        form_->Controls().Label29->FullText() != text(Label29)) {
         return QStringLiteral("a result label differs from the panel");
     }
-    if (form_->ComboBox1->currentText() != QString::fromStdString(panel.SizeText()) ||
-        form_->ComboBox1->currentIndex() != panel.SizeIndex().value_or(-1)) {
+    if (form_->Controls().ComboBox1->currentText() != QString::fromStdString(panel.SizeText()) ||
+        form_->Controls().ComboBox1->currentIndex() != panel.SizeIndex().value_or(-1)) {
         return QStringLiteral("the size list differs from the panel");
     }
-    if (form_->RadioGroup1->ItemIndex() != Ordinal(panel.QuantitySet()) ||
-        form_->RadioGroup2->ItemIndex() != Ordinal(panel.Geometry())) {
+    if (form_->Controls().RadioGroup1->ItemIndex() != Ordinal(panel.QuantitySet()) ||
+        form_->Controls().RadioGroup2->ItemIndex() != Ordinal(panel.Geometry())) {
         return QStringLiteral("a selector differs from the panel");
     }
     return QString();
