@@ -12,6 +12,7 @@
 #include <array>
 
 #include "accessible_interfaces.h"
+#include "application.h"
 #include "commands.h"
 #include "error_message.h"
 #include "failure_display.h"
