@@ -203,27 +203,27 @@ class TCommandsTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<TForm1> form_;
+    testui::TWindowFixture window_;
 
     TPushButton* Button(int number) const {
-        TPushButton* buttons[] = {form_->Controls().Button1, form_->Controls().Button2,
-                                  form_->Controls().Button3, form_->Controls().Button4,
-                                  form_->Controls().Button5};
+        TPushButton* buttons[] = {window_.Controls().Button1, window_.Controls().Button2,
+                                  window_.Controls().Button3, window_.Controls().Button4,
+                                  window_.Controls().Button5};
         return buttons[number - 1];
     }
 
     QString ShownText(TPanelField field) const {
         switch (field) {
             case TPanelField::Label30:
-                return form_->Controls().Label30->FullText();
+                return window_.Controls().Label30->FullText();
             case TPanelField::Label29:
-                return form_->Controls().Label29->FullText();
+                return window_.Controls().Label29->FullText();
             default:
                 break;
         }
-        QLineEdit* edits[] = {form_->Controls().Edit1, form_->Controls().Edit2,
-                              form_->Controls().Edit3, form_->Controls().Edit4,
-                              form_->Controls().Edit5};
+        QLineEdit* edits[] = {window_.Controls().Edit1, window_.Controls().Edit2,
+                              window_.Controls().Edit3, window_.Controls().Edit4,
+                              window_.Controls().Edit5};
         return edits[static_cast<int>(field)]->text();
     }
 
@@ -238,8 +238,8 @@ class TCommandsTest : public QObject {
                                 static_cast<Qt::Key>(button->AcceleratorKey()), Qt::AltModifier);
                 break;
             case TTrigger::BareLetterOnButton1:
-                form_->Controls().Button1->setFocus();
-                QTest::keyClick(form_->Controls().Button1,
+                window_.Controls().Button1->setFocus();
+                QTest::keyClick(window_.Controls().Button1,
                                 static_cast<Qt::Key>(button->AcceleratorKey()));
                 break;
             case TTrigger::EnterOnButton:
@@ -251,13 +251,11 @@ class TCommandsTest : public QObject {
 
   private Q_SLOTS:
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(window_.Open());
         SetDecimalSeparator(",");
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { window_.Close(); }
 
     void commandThroughTheWindow_data() {
         QTest::addColumn<int>("scenario");
@@ -270,21 +268,21 @@ class TCommandsTest : public QObject {
         QFETCH(int, scenario);
         const TScenario& steps = Scenarios()[static_cast<std::size_t>(scenario)];
 
-        QTest::mouseClick(form_->Controls().RadioGroup1->Item(static_cast<int>(steps.quantitySet)),
+        QTest::mouseClick(window_.Controls().RadioGroup1->Item(static_cast<int>(steps.quantitySet)),
                           Qt::LeftButton);
-        QTest::mouseClick(form_->Controls().RadioGroup2->Item(static_cast<int>(steps.geometry)),
+        QTest::mouseClick(window_.Controls().RadioGroup2->Item(static_cast<int>(steps.geometry)),
                           Qt::LeftButton);
         for (const TTyped& typed : steps.typed) {
-            QLineEdit* edit = qobject_cast<QLineEdit*>(form_->findChild<QWidget*>(
+            QLineEdit* edit = qobject_cast<QLineEdit*>(window_.Form().findChild<QWidget*>(
                 QStringLiteral("Edit%1").arg(static_cast<int>(typed.field) + 1)));
             QTest::keyClicks(edit, QString::fromUtf8(typed.text));
         }
         if (*steps.sizeTyping != '\0') {
-            form_->Controls().ComboBox1->setFocus();
-            form_->Controls().ComboBox1->lineEdit()->selectAll();
-            QTest::keyClicks(form_->Controls().ComboBox1, QString::fromUtf8(steps.sizeTyping));
+            window_.Controls().ComboBox1->setFocus();
+            window_.Controls().ComboBox1->lineEdit()->selectAll();
+            QTest::keyClicks(window_.Controls().ComboBox1, QString::fromUtf8(steps.sizeTyping));
         }
-        QCOMPARE(form_->Controls().ComboBox1->currentIndex(), steps.sizeEntry);
+        QCOMPARE(window_.Controls().ComboBox1->currentIndex(), steps.sizeEntry);
 
         TModalDriver driver;
         for (const char* answer : steps.answers) {
@@ -303,7 +301,7 @@ class TCommandsTest : public QObject {
                 !expected.failure.empty());
         for (std::size_t index = 0; index < std::size(AllFields); ++index) {
             QCOMPARE(ShownText(AllFields[index]), QString::fromStdString(expected.fields[index]));
-            QCOMPARE(form_->Panel().FieldText(AllFields[index]), expected.fields[index]);
+            QCOMPARE(window_.Panel().FieldText(AllFields[index]), expected.fields[index]);
         }
 
         std::vector<testui::TSeenModal> expectedModals;
@@ -330,11 +328,11 @@ class TCommandsTest : public QObject {
 
     // The prompts ask what the commands ask: caption and text.
     void promptsAskForTheSecondDimensionAndTheArea() {
-        QTest::mouseClick(form_->Controls().RadioGroup2->Item(1), Qt::LeftButton);
+        QTest::mouseClick(window_.Controls().RadioGroup2->Item(1), Qt::LeftButton);
         TModalDriver driver;
-        QTest::mouseClick(form_->Controls().Button1, Qt::LeftButton);
-        QTest::mouseClick(form_->Controls().RadioGroup2->Item(2), Qt::LeftButton);
-        QTest::mouseClick(form_->Controls().Button1, Qt::LeftButton);
+        QTest::mouseClick(window_.Controls().Button1, Qt::LeftButton);
+        QTest::mouseClick(window_.Controls().RadioGroup2->Item(2), Qt::LeftButton);
+        QTest::mouseClick(window_.Controls().Button1, Qt::LeftButton);
         QCOMPARE(driver.seen.size(), std::size_t{4});  // each prompt, then its failure
         QCOMPARE(driver.seen[0].title, QString::fromUtf8(SecondDimensionCaption));
         QCOMPARE(driver.seen[0].text, QString::fromUtf8(SecondDimensionPrompt));
@@ -344,20 +342,20 @@ class TCommandsTest : public QObject {
 
     // After a failure the window takes the next click at once and computes as usual.
     void windowGoesOnAfterAFailure() {
-        QTest::keyClicks(form_->Controls().Edit2, QStringLiteral("10"));
-        QTest::keyClicks(form_->Controls().Edit4, QStringLiteral("2"));
+        QTest::keyClicks(window_.Controls().Edit2, QStringLiteral("10"));
+        QTest::keyClicks(window_.Controls().Edit4, QStringLiteral("2"));
         TModalDriver driver;
-        QTest::mouseClick(form_->Controls().Button1, Qt::LeftButton);  // DN is empty
+        QTest::mouseClick(window_.Controls().Button1, Qt::LeftButton);  // DN is empty
         QCOMPARE(driver.seen.size(), std::size_t{1});
         QCOMPARE(driver.seen[0].kind, QStringLiteral("failure"));
-        QVERIFY(form_->Controls().Edit1->text().isEmpty());
+        QVERIFY(window_.Controls().Edit1->text().isEmpty());
 
-        QTest::keyClicks(form_->Controls().Edit5, QStringLiteral("200"));
-        QTest::mouseClick(form_->Controls().Button1, Qt::LeftButton);
+        QTest::keyClicks(window_.Controls().Edit5, QStringLiteral("200"));
+        QTest::mouseClick(window_.Controls().Button1, Qt::LeftButton);
         QCOMPARE(driver.seen.size(), std::size_t{1});
-        QVERIFY(!form_->Controls().Edit1->text().isEmpty());
-        QCOMPARE(form_->Controls().Edit1->text().toStdString(),
-                 form_->Panel().FieldText(TPanelField::Edit1));
+        QVERIFY(!window_.Controls().Edit1->text().isEmpty());
+        QCOMPARE(window_.Controls().Edit1->text().toStdString(),
+                 window_.Panel().FieldText(TPanelField::Edit1));
     }
 };
 
