@@ -150,18 +150,62 @@ class TForm1Test : public QObject {
         QVERIFY(QFontMetrics(window_.Controls().Label38->font()).inFont(QChar(0x03C1)));
     }
 
-    // The radio items stand in one column below the caption by the group's rule.
-    void radioItemsArePlacedByTheRule() {
+    // The window's fonts are the layout's face at its shown sizes: the numbers below hold for
+    // them.
+    void fontsAreTheLayoutFace() {
+        const std::vector<std::pair<QWidget*, int>> fonts = {
+            {&window_.Form(), 11},
+            {window_.Controls().RadioGroup1, 13},
+            {window_.Controls().Label3, 13},
+            {window_.Controls().Label1, 24},
+        };
+        for (const auto& [control, pixelSize] : fonts) {
+            const QFontInfo shown(control->font());
+            QCOMPARE(shown.family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(shown.pixelSize(), pixelSize);
+        }
+    }
+
+    // The radio items stand in one column below the caption: with a line height of 15, each
+    // of the three items gets a third of the 69 pixels below it.
+    void radioItemsStandBelowTheCaption() {
         for (TRadioGroup* group :
              {window_.Controls().RadioGroup1, window_.Controls().RadioGroup2}) {
-            const int line = QFontMetrics(group->font()).height();
-            const int free = group->height() - line - 5;
-            for (int index = 0; index < 3; ++index) {
-                QCOMPARE(group->Item(index)->geometry(),
-                         QRect(8, line + 1 + (free % 3) / 2 + index * (free / 3),
-                               group->width() - 10, free / 3));
-            }
+            QCOMPARE(QFontMetrics(group->font()).height(), 15);
+            QCOMPARE(group->Item(0)->geometry(), QRect(8, 16, 151, 23));
+            QCOMPARE(group->Item(1)->geometry(), QRect(8, 39, 151, 23));
+            QCOMPARE(group->Item(2)->geometry(), QRect(8, 62, 151, 23));
+            QCOMPARE(testui::ControlsOutside(*group).join("; "), QString());
+            QCOMPARE(testui::OverlappingControls(*group, {}).join("; "), QString());
+            QCOMPARE(testui::ClippedControls(*group).join("; "), QString());
+            const int captionWidth = QFontMetrics(group->font()).horizontalAdvance(group->title());
+            QVERIFY(8 + captionWidth <= group->width());
         }
+    }
+
+    // Every control lies inside the client area, shows its text whole, and overlaps no other
+    // control but the exponent labels and the density symbol, which cover blanks on purpose,
+    // and the anchored line Bevel1, which moves right with a client area wider than laid out
+    // and meets the left end of Bevel3.
+    void layoutFitsTheClientArea_data() {
+        QTest::addColumn<int>("geometry");
+        QTest::newRow("round") << 0;
+        QTest::newRow("rectangular, with results") << 1;
+    }
+
+    void layoutFitsTheClientArea() {
+        QFETCH(int, geometry);
+        SelectGeometry(geometry);
+        if (geometry == 1) {
+            window_.Panel().SetFieldText(TPanelField::Label30, "0,0314159");
+            window_.Panel().SetFieldText(TPanelField::Label29, "1,23456789012346E-4000");
+        }
+        const QWidget& form = window_.Form();
+        QCOMPARE(testui::ControlsOutside(form).join("; "), QString());
+        const QStringList intended = {"Label12/Label11", "Label20/Label19", "Label38/Label32",
+                                      "Label34/Label32", "Bevel3/Bevel1"};
+        QCOMPARE(testui::OverlappingControls(form, intended).join("; "), QString());
+        QCOMPARE(testui::ClippedControls(form).join("; "), QString());
     }
 
     // Exponent labels and the density symbol are drawn above the labels they cover.

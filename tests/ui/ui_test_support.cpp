@@ -206,10 +206,14 @@ QStringList ClippedControls(const QWidget& container) {
                    needed.height() <= label->contentsRect().height();
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
             fits = ButtonCaptionFits(*button, &needed);
-        } else if (qobject_cast<const QLineEdit*>(control) != nullptr ||
-                   qobject_cast<const QComboBox*>(control) != nullptr) {
+        } else if (qobject_cast<const QLineEdit*>(control) != nullptr) {
             needed = control->minimumSizeHint();
             fits = needed.height() <= control->height();
+        } else if (const auto* box = qobject_cast<const QComboBox*>(control)) {
+            // The style's frame may take more than the layout leaves; the line must show.
+            const QLineEdit* line = box->lineEdit();
+            needed = QSize(0, line != nullptr ? line->fontMetrics().height() : 0);
+            fits = line == nullptr || needed.height() <= line->height();
         }
         if (!fits) {
             clipped << Describe(*control, needed);

@@ -80,7 +80,7 @@ QStringList ControlsOutside(const QWidget& container);
 QStringList OverlappingControls(const QWidget& container, const QStringList& intendedOverlaps);
 // The direct child controls whose text or picture does not fit into them: a label's shown
 // text (wrapped where the label wraps) or picture, a button's caption within the style's
-// contents area, an edit line's or combo box's text line.
+// contents area, an edit box's text line, the text line of an editable combo box.
 QStringList ClippedControls(const QWidget& container);
 
 }  // namespace vetrolan::testui
