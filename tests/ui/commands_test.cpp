@@ -1,8 +1,10 @@
 // Every command driven through the window as a user drives it (clicks, accelerators, typed
 // keys, answers typed into the prompt), compared with the same steps on a bare panel.
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -227,6 +229,15 @@ class TCommandsTest : public QObject {
         return edits[static_cast<int>(field)]->text();
     }
 
+    // Clicks a control as the window system delivers a click: to the window, at the control's
+    // place. A modal window blocks such a click; a click sent to the control itself would
+    // pass by the blocking.
+    void ClickThroughTheWindow(QWidget* control) {
+        QWidget& form = window_.Form();
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          control->mapTo(&form, control->rect().center()));
+    }
+
     void Trigger(const TScenario& scenario) {
         TPushButton* button = Button(scenario.button);
         switch (scenario.trigger) {
@@ -338,6 +349,67 @@ class TCommandsTest : public QObject {
         QCOMPARE(driver.seen[0].text, QString::fromUtf8(SecondDimensionPrompt));
         QCOMPARE(driver.seen[2].title, QString::fromUtf8(AreaCaption));
         QCOMPARE(driver.seen[2].text, QString::fromUtf8(AreaPrompt));
+    }
+
+    // While a prompt or a message is open, a click on the window starts no second command.
+    // Button3 would show a message in both quantity sets, so a command that it started would
+    // show as a second modal window.
+    void clickWhileModalStartsNothing_data() {
+        QTest::addColumn<int>("quantitySet");
+        QTest::addColumn<int>("geometry");
+        QTest::addColumn<QString>("modal");
+        QTest::newRow("second-dimension prompt") << 0 << 1 << "prompt";
+        QTest::newRow("area prompt") << 0 << 2 << "prompt";
+        QTest::newRow("error message") << 1 << 0 << "error message";
+        QTest::newRow("failure") << 0 << 0 << "failure";
+    }
+
+    void clickWhileModalStartsNothing() {
+        QFETCH(int, quantitySet);
+        QFETCH(int, geometry);
+        QFETCH(QString, modal);
+        const TForm1Controls& ui = window_.Controls();
+        QTest::mouseClick(ui.RadioGroup1->Item(quantitySet), Qt::LeftButton);
+        QTest::mouseClick(ui.RadioGroup2->Item(geometry), Qt::LeftButton);
+        QTest::keyClicks(ui.Edit2, QStringLiteral("10"));
+        QTest::keyClicks(ui.Edit4, QStringLiteral("2"));
+        {
+            TModalDriver driver;  // without a modal window the same click starts Button3
+            ClickThroughTheWindow(ui.Button3);
+            QCOMPARE(driver.seen.size(), std::size_t{1});
+        }
+
+        TModalDriver driver;
+        bool clicked = false;
+        bool nested = false;
+        driver.Then([&](QWidget& open) {
+            // A second modal window would open over the first one, active or not: close it.
+            QTimer closer;
+            connect(&closer, &QTimer::timeout, [&] {
+                auto* second = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (second != nullptr && second != &open) {
+                    nested = true;
+                    second->reject();
+                }
+            });
+            closer.start(1);
+            ClickThroughTheWindow(ui.Button3);
+            QCoreApplication::processEvents();
+            clicked = true;
+            if (modal == QStringLiteral("prompt")) {
+                testui::AnswerPrompt(QStringLiteral("0,5"))(open);
+            } else {
+                static_cast<QDialog&>(open).reject();
+            }
+        });
+        QTest::mouseClick(ui.Button1, Qt::LeftButton);
+        QVERIFY(clicked);
+        QVERIFY(!nested);
+        QCOMPARE(driver.seen.size(), std::size_t{1});
+        QCOMPARE(driver.seen[0].kind, modal);
+        if (modal == QStringLiteral("prompt")) {
+            QVERIFY(!ui.Edit1->text().isEmpty());  // the command ran on to its end
+        }
     }
 
     // After a failure the window takes the next click at once and computes as usual.
