@@ -2,7 +2,8 @@
 # Installs the Debian packages that Vetrolan needs:
 #
 #   bash scripts/setup.sh          what building and running the program needs
-#   bash scripts/setup.sh test     that, and what the tests, fuzzers, benchmarks and screenshots need
+#   bash scripts/setup.sh test     that, and what the tests, fuzzers, benchmarks and screenshots
+#                                  need, with the Czech locale that a window test runs under
 #
 # Idempotent: packages already present are not touched, and apt is not called at all when
 # nothing is missing.
@@ -16,7 +17,7 @@ run_packages=(
 test_packages=(
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
-    libx11-dev libxext-dev xvfb xauth openbox imagemagick x11-utils xdotool time
+    libx11-dev libxext-dev xvfb xauth openbox imagemagick x11-utils xdotool time locales
     dpkg-dev lintian appstream desktop-file-utils
     dbus at-spi2-core python3-pyatspi
 )
@@ -32,11 +33,18 @@ esac
 
 missing=()
 for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+    # One status line per installed architecture; any installed one will do.
+    dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null |
+        grep -x 'install ok installed' >/dev/null || missing+=("$package")
 done
 
-if ((${#missing[@]} == 0)); then
+# A window test runs the program under a Czech locale.
+czech_locale=cs_CZ.UTF-8
+needs_czech_locale() {
+    [[ "${1:-run}" == test ]] && ! locale -a 2>/dev/null | grep -ix 'cs_CZ\.utf-\?8' >/dev/null
+}
+
+if ((${#missing[@]} == 0)) && ! needs_czech_locale "$@"; then
     exit 0
 fi
 
@@ -44,7 +52,13 @@ sudo=()
 if [[ $(id -u) -ne 0 ]]; then
     sudo=(sudo)
 fi
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
+if ((${#missing[@]} > 0)); then
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+fi
+if needs_czech_locale "$@"; then
+    echo "Generating the locale $czech_locale"
+    "${sudo[@]}" localedef -i cs_CZ -f UTF-8 "$czech_locale"
+fi

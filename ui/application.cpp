@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QTranslator>
 
-#include "failure_display.h"
 #include "layout_font.h"
 #include "program_resources.h"
 

@@ -5,14 +5,18 @@ class QLocale;
 
 namespace vetrolan {
 
+// The application title: the name the desktop shows for the program and the caption of the
+// failure display.
+inline constexpr const char* ApplicationTitle = "Aerodux";
+
 // Puts Qt's own texts (the edit boxes' context menus, the standard buttons) into the locale's
 // language, in place of any language loaded before; the window's and the dialogs' own texts
 // stay as laid out. False when Qt has no translation for the locale: its texts stay English.
 bool LoadPlatformTranslations(const QLocale& locale);
 
-// The application title "Aerodux" (as the name the desktop shows for the program), the
-// version, the desktop entry, the application icon, the font substitutes and Qt's own texts
-// in the user's language. The window's caption stays its own: no display name is set, so Qt
+// Sets the application title (as the name the desktop shows for the program), the version,
+// the desktop entry, the application icon, the font substitutes and Qt's own texts in the
+// user's language. The window's caption stays its own: no display name is set, so Qt
 // appends nothing to it.
 void InitialiseApplication();
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <exception>
 
+#include "application.h"
 #include "dialog_frame.h"
 #include "exceptions.h"
 #include "sentence_layout.h"

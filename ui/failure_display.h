@@ -9,9 +9,6 @@ class QWidget;
 
 namespace vetrolan {
 
-// The application title: the caption of the failure display.
-inline constexpr const char* ApplicationTitle = "Aerodux";
-
 // A message as the failure display shows it: a full stop is appended when the text is not
 // empty and its last character has a code above that of the full stop.
 QString WithFullStop(const QString& message);

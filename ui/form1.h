@@ -5,22 +5,17 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "duct_panel.h"
+#include "form1_controls.h"
 
-class QComboBox;
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
 
 namespace vetrolan {
-
-class TBevel;
-class TPushButton;
-class TRadioGroup;
-class TResultLabel;
 
 class TForm1 : public QWidget, public TPanelHost {
     Q_OBJECT
@@ -41,67 +36,8 @@ class TForm1 : public QWidget, public TPanelHost {
     TDuctPanel& Panel() { return *panel_; }
     const TDuctPanel& Panel() const { return *panel_; }
 
-    // The input controls.
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QLineEdit* Edit4 = nullptr;
-    QLineEdit* Edit5 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    TRadioGroup* RadioGroup1 = nullptr;
-    TRadioGroup* RadioGroup2 = nullptr;
-    TPushButton* Button1 = nullptr;
-    TPushButton* Button2 = nullptr;
-    TPushButton* Button3 = nullptr;
-    TPushButton* Button4 = nullptr;
-    TPushButton* Button5 = nullptr;
-
-    // The labels; Label30 (S) and Label29 (B) show the results.
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLabel* Label17 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Label20 = nullptr;
-    QLabel* Label21 = nullptr;
-    QLabel* Label22 = nullptr;
-    QLabel* Label23 = nullptr;
-    QLabel* Label24 = nullptr;
-    QLabel* Label25 = nullptr;
-    QLabel* Label26 = nullptr;
-    QLabel* Label27 = nullptr;
-    QLabel* Label28 = nullptr;
-    TResultLabel* Label29 = nullptr;
-    TResultLabel* Label30 = nullptr;
-    QLabel* Label31 = nullptr;
-    QLabel* Label32 = nullptr;
-    QLabel* Label33 = nullptr;
-    QLabel* Label34 = nullptr;
-    QLabel* Label35 = nullptr;
-    QLabel* Label36 = nullptr;
-    QLabel* Label37 = nullptr;
-    QLabel* Label38 = nullptr;
-
-    // The formula panel's pictures and the lines.
-    QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image3 = nullptr;
-    TBevel* Bevel1 = nullptr;
-    TBevel* Bevel2 = nullptr;
-    TBevel* Bevel3 = nullptr;
+    // The window's controls, for reading; the window alone creates and places them.
+    const TForm1Controls& Controls() const { return controls_; }
 
     // The host interface of the panel.
     std::string PromptValue(const std::string& caption, const std::string& prompt) override;
@@ -111,6 +47,17 @@ class TForm1 : public QWidget, public TPanelHost {
     void SelectorsChanged(const TDuctPanel& panel) override;
     void SizeListChanged(const TDuctPanel& panel) override;
 
+    // The background colour of an input control in a state.
+    static QColor StateColour(TFieldState state);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
     // The event handlers.
     void FormCreate();
     void FormGetMinMaxInfo();
@@ -128,29 +75,19 @@ class TForm1 : public QWidget, public TPanelHost {
     bool ComboBox1KeyPress(QKeyEvent& event);  // true: the key is used up
     void ComboBox1Select(int itemIndex);
 
-    // The background colour of an input control in a state.
-    static QColor StateColour(TFieldState state);
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-  private:
     void SetUpWindow();
-    void CreateControls();
-    void CreateLabels();
-    void CreateInputs();
-    void CreateButtons();
-    void CreateFormulaPanel();
-    void SetAccessibleNames();
-    void SetTabOrder();
     void ConnectEvents();
-    void PlaceAnchoredControls();
+    void ConnectInputs();
     void UpdateDecimalSeparator();
 
+    // A control with the panel field that it shows and the input control whose state it
+    // shows, where it has them.
+    struct TBinding {
+        QWidget* control;
+        std::optional<TPanelField> field;
+        std::optional<TInputControl> input;
+    };
+    std::array<TBinding, 8> Bindings() const;
     QWidget* FieldControl(TPanelField field) const;
     QWidget* InputControl(TInputControl control) const;
     void EditTextEdited(TPanelField field, const QString& text);
@@ -159,6 +96,7 @@ class TForm1 : public QWidget, public TPanelHost {
     bool PressesAccelerator(const QKeyEvent& event);
     void Guarded(const std::function<void()>& operation);
 
+    TForm1Controls controls_;
     std::unique_ptr<TDuctPanel> panel_;
 };
 

@@ -22,6 +22,6 @@ int main(int argc, char* argv[]) {
     fontConfig.Await();
     vetrolan::TForm1 Form1;
     Form1.show();
-    Form1.Edit1->setFocus();
+    Form1.Controls().Edit1->setFocus();
     return QApplication::exec();
 }

@@ -49,7 +49,8 @@ class TAccessibilityTest : public QObject {
 
     // The rows that the size list's view shows selected, as its accessible table has them.
     QList<int> SelectedRows() const {
-        QAccessibleTableInterface* table = Accessible(form_->ComboBox1->view()).tableInterface();
+        QAccessibleTableInterface* table =
+            Accessible(form_->Controls().ComboBox1->view()).tableInterface();
         return table != nullptr ? table->selectedRows() : QList<int>{-2};
     }
 
@@ -81,7 +82,8 @@ class TAccessibilityTest : public QObject {
     void resultLabelsExposeTheWholeResult() {
         QFETCH(QString, result);
         const std::vector<std::pair<TResultLabel*, TPanelField>> labels = {
-            {form_->Label30, TPanelField::Label30}, {form_->Label29, TPanelField::Label29}};
+            {form_->Controls().Label30, TPanelField::Label30},
+            {form_->Controls().Label29, TPanelField::Label29}};
         for (const auto& [label, field] : labels) {
             form_->Panel().SetFieldText(field, result.toStdString());
             QAccessibleInterface& accessible = Accessible(label);
@@ -101,13 +103,13 @@ class TAccessibilityTest : public QObject {
     }
 
     void sizeListIsNamed() {
-        QAccessibleInterface& list = Accessible(form_->ComboBox1);
+        QAccessibleInterface& list = Accessible(form_->Controls().ComboBox1);
         QCOMPARE(list.role(), QAccessible::ComboBox);
         QCOMPARE(list.text(QAccessible::Name), QStringLiteral("Rozměry A [mm]"));
         QCOMPARE(list.text(QAccessible::Value), QStringLiteral("80"));
         QCOMPARE(list.childCount(), 2);
-        QCOMPARE(list.child(1), &Accessible(form_->ComboBox1->lineEdit()));
-        QCOMPARE(list.child(0), &Accessible(form_->ComboBox1->view()));
+        QCOMPARE(list.child(1), &Accessible(form_->Controls().ComboBox1->lineEdit()));
+        QCOMPARE(list.child(0), &Accessible(form_->Controls().ComboBox1->view()));
         QCOMPARE(list.indexOfChild(list.child(1)), 1);
         QVERIFY(list.actionInterface()->actionNames().contains(
             QAccessibleActionInterface::showMenuAction()));
@@ -116,9 +118,12 @@ class TAccessibilityTest : public QObject {
     // Each edit box and the size list is labelled by its row's label.
     void inputsAreLabelled() {
         const std::vector<std::pair<QWidget*, QLabel*>> labelled = {
-            {form_->Edit1, form_->Label3},  {form_->Edit2, form_->Label6},
-            {form_->Edit3, form_->Label9},  {form_->Edit4, form_->Label13},
-            {form_->Edit5, form_->Label22}, {form_->ComboBox1, form_->Label25}};
+            {form_->Controls().Edit1, form_->Controls().Label3},
+            {form_->Controls().Edit2, form_->Controls().Label6},
+            {form_->Controls().Edit3, form_->Controls().Label9},
+            {form_->Controls().Edit4, form_->Controls().Label13},
+            {form_->Controls().Edit5, form_->Controls().Label22},
+            {form_->Controls().ComboBox1, form_->Controls().Label25}};
         for (const auto& [input, label] : labelled) {
             const auto relations = Accessible(input).relations(QAccessible::Label);
             QCOMPARE(relations.size(), 1);
@@ -155,8 +160,8 @@ class TAccessibilityTest : public QObject {
 
     void sizeListSelectionFollowsThePanel() {
         QFETCH(TSizeListAction, action);
-        QTest::mouseClick(form_->RadioGroup2->Item(1), Qt::LeftButton);
-        QComboBox& list = *form_->ComboBox1;
+        QTest::mouseClick(form_->Controls().RadioGroup2->Item(1), Qt::LeftButton);
+        QComboBox& list = *form_->Controls().ComboBox1;
         list.setFocus(Qt::TabFocusReason);
         action(list);
         const int entry = form_->Panel().SizeIndex().value_or(-1);

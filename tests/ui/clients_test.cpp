@@ -130,7 +130,9 @@ class TClientsTest : public QObject {
     std::unique_ptr<TForm1> form_;
 
     QLineEdit* Edit(TPanelField field) const {
-        QLineEdit* edits[] = {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5};
+        QLineEdit* edits[] = {form_->Controls().Edit1, form_->Controls().Edit2,
+                              form_->Controls().Edit3, form_->Controls().Edit4,
+                              form_->Controls().Edit5};
         return edits[static_cast<int>(field)];
     }
 
@@ -139,8 +141,8 @@ class TClientsTest : public QObject {
         for (int field = 0; field < 5; ++field) {
             fields.push_back(Edit(static_cast<TPanelField>(field))->text().toStdString());
         }
-        fields.push_back(form_->Label30->FullText().toStdString());
-        fields.push_back(form_->Label29->FullText().toStdString());
+        fields.push_back(form_->Controls().Label30->FullText().toStdString());
+        fields.push_back(form_->Controls().Label29->FullText().toStdString());
         return fields;
     }
 
@@ -184,7 +186,7 @@ class TClientsTest : public QObject {
 
     // A panel write shows in the box and is not announced back as a client's change.
     void panelWritesDoNotEcho() {
-        auto* edit = qobject_cast<TFieldEdit*>(form_->Edit2);
+        auto* edit = qobject_cast<TFieldEdit*>(form_->Controls().Edit2);
         QVERIFY(edit != nullptr);
         QSignalSpy announced(edit, &TFieldEdit::TextChangedByClient);
         form_->Panel().SetFieldText(TPanelField::Edit2, "0,009");
@@ -212,7 +214,7 @@ class TClientsTest : public QObject {
         QFETCH(int, quantitySet);
         QFETCH(int, button);
         const auto set = static_cast<TQuantitySet>(quantitySet);
-        form_->RadioGroup1->SetItemIndex(quantitySet);
+        form_->Controls().RadioGroup1->SetItemIndex(quantitySet);
         const std::vector<std::pair<TPanelField, QString>> typed = {{TPanelField::Edit1, "5"},
                                                                     {TPanelField::Edit2, "0,009"},
                                                                     {TPanelField::Edit3, "1200"},
@@ -232,8 +234,9 @@ class TClientsTest : public QObject {
         const std::vector<std::string> expected =
             ComputedOnPanel(set, accepted, commands[button - 1]);
         testui::TModalDriver driver;
-        TPushButton* buttons[] = {form_->Button1, form_->Button2, form_->Button3, form_->Button4,
-                                  form_->Button5};
+        TPushButton* buttons[] = {form_->Controls().Button1, form_->Controls().Button2,
+                                  form_->Controls().Button3, form_->Controls().Button4,
+                                  form_->Controls().Button5};
         QTest::mouseClick(buttons[button - 1], Qt::LeftButton);
         QVERIFY(driver.seen.empty());
         QCOMPARE(Shown(), expected);
@@ -251,7 +254,7 @@ class TClientsTest : public QObject {
 
     void lockedBoxRefusesEveryClient() {
         QFETCH(int, client);
-        QLineEdit& edit = *form_->Edit3;
+        QLineEdit& edit = *form_->Controls().Edit3;
         QVERIFY(edit.isReadOnly());
         form_->Panel().SetFieldText(TPanelField::Edit3, "42");
         const QString text = QStringLiteral("5");
@@ -266,7 +269,7 @@ class TClientsTest : public QObject {
         QCOMPARE(form_->Panel().FieldText(TPanelField::Edit3), std::string("42"));
         QCOMPARE(Accessible(&edit).text(QAccessible::Value), QStringLiteral("42"));
 
-        form_->RadioGroup1->SetItemIndex(int(TQuantitySet::qsVvS));  // opens V
+        form_->Controls().RadioGroup1->SetItemIndex(int(TQuantitySet::qsVvS));  // opens V
         QVERIFY(!edit.isReadOnly());
         EditableText(edit).replaceText(0, static_cast<int>(edit.text().size()), text);
         QCOMPARE(form_->Panel().FieldText(TPanelField::Edit3), text.toStdString());
@@ -282,13 +285,13 @@ class TClientsTest : public QObject {
 
     void sizeLineTakesOutsideTexts() {
         QFETCH(QString, text);
-        QTest::mouseClick(form_->RadioGroup2->Item(1), Qt::LeftButton);
-        form_->ComboBox1->setCurrentIndex(3);
+        QTest::mouseClick(form_->Controls().RadioGroup2->Item(1), Qt::LeftButton);
+        form_->Controls().ComboBox1->setCurrentIndex(3);
         QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(3));
-        QLineEdit& line = *form_->ComboBox1->lineEdit();
+        QLineEdit& line = *form_->Controls().ComboBox1->lineEdit();
         EditableText(line).replaceText(0, static_cast<int>(line.text().size()), text);
         QCOMPARE(line.text(), text);
-        QCOMPARE(form_->ComboBox1->currentIndex(), -1);
+        QCOMPARE(form_->Controls().ComboBox1->currentIndex(), -1);
         QVERIFY(!form_->Panel().SizeIndex());
         QCOMPARE(QString::fromStdString(form_->Panel().SizeText()), text);
         Accessible(&line).setText(QAccessible::Value, QStringLiteral("125"));
@@ -298,8 +301,8 @@ class TClientsTest : public QObject {
 
     // The size list, disabled while the duct is not rectangular, refuses outside texts too.
     void lockedSizeLineRefusesOutsideTexts() {
-        QLineEdit& line = *form_->ComboBox1->lineEdit();
-        QVERIFY(!form_->ComboBox1->isEnabled());
+        QLineEdit& line = *form_->Controls().ComboBox1->lineEdit();
+        QVERIFY(!form_->Controls().ComboBox1->isEnabled());
         EditableText(line).replaceText(0, static_cast<int>(line.text().size()),
                                        QStringLiteral("315"));
         line.setText(QStringLiteral("355"));
@@ -311,15 +314,17 @@ class TClientsTest : public QObject {
     // The edit boxes take texts of any length.
     void editBoxesHaveNoLengthLimit() {
         const QString longText(40000, QChar(u'7'));
-        QTest::mouseClick(form_->RadioGroup2->Item(1), Qt::LeftButton);  // opens the size list
-        for (QLineEdit* edit : {form_->Edit1, form_->Edit4, form_->ComboBox1->lineEdit()}) {
+        QTest::mouseClick(form_->Controls().RadioGroup2->Item(1),
+                          Qt::LeftButton);  // opens the size list
+        for (QLineEdit* edit : {form_->Controls().Edit1, form_->Controls().Edit4,
+                                form_->Controls().ComboBox1->lineEdit()}) {
             edit->setText(QString());
             Paste(*edit, longText);
             QCOMPARE(edit->text().size(), longText.size());
         }
         QCOMPARE(form_->Panel().FieldText(TPanelField::Edit1).size(), std::size_t{40000});
         form_->Panel().SetFieldText(TPanelField::Edit5, longText.toStdString() + "1");
-        QCOMPARE(form_->Edit5->text().size(), longText.size() + 1);
+        QCOMPARE(form_->Controls().Edit5->text().size(), longText.size() + 1);
     }
 };
 

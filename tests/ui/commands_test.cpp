@@ -1,8 +1,10 @@
 // Every command driven through the window as a user drives it (clicks, accelerators, typed
 // keys, answers typed into the prompt), compared with the same steps on a bare panel.
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -203,25 +205,37 @@ class TCommandsTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<TForm1> form_;
+    testui::TWindowFixture window_;
 
     TPushButton* Button(int number) const {
-        TPushButton* buttons[] = {form_->Button1, form_->Button2, form_->Button3, form_->Button4,
-                                  form_->Button5};
+        TPushButton* buttons[] = {window_.Controls().Button1, window_.Controls().Button2,
+                                  window_.Controls().Button3, window_.Controls().Button4,
+                                  window_.Controls().Button5};
         return buttons[number - 1];
     }
 
     QString ShownText(TPanelField field) const {
         switch (field) {
             case TPanelField::Label30:
-                return form_->Label30->FullText();
+                return window_.Controls().Label30->FullText();
             case TPanelField::Label29:
-                return form_->Label29->FullText();
+                return window_.Controls().Label29->FullText();
             default:
                 break;
         }
-        QLineEdit* edits[] = {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5};
+        QLineEdit* edits[] = {window_.Controls().Edit1, window_.Controls().Edit2,
+                              window_.Controls().Edit3, window_.Controls().Edit4,
+                              window_.Controls().Edit5};
         return edits[static_cast<int>(field)]->text();
+    }
+
+    // Clicks a control as the window system delivers a click: to the window, at the control's
+    // place. A modal window blocks such a click; a click sent to the control itself would
+    // pass by the blocking.
+    void ClickThroughTheWindow(QWidget* control) {
+        QWidget& form = window_.Form();
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          control->mapTo(&form, control->rect().center()));
     }
 
     void Trigger(const TScenario& scenario) {
@@ -235,8 +249,9 @@ class TCommandsTest : public QObject {
                                 static_cast<Qt::Key>(button->AcceleratorKey()), Qt::AltModifier);
                 break;
             case TTrigger::BareLetterOnButton1:
-                form_->Button1->setFocus();
-                QTest::keyClick(form_->Button1, static_cast<Qt::Key>(button->AcceleratorKey()));
+                window_.Controls().Button1->setFocus();
+                QTest::keyClick(window_.Controls().Button1,
+                                static_cast<Qt::Key>(button->AcceleratorKey()));
                 break;
             case TTrigger::EnterOnButton:
                 button->setFocus();
@@ -247,13 +262,11 @@ class TCommandsTest : public QObject {
 
   private Q_SLOTS:
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(window_.Open());
         SetDecimalSeparator(",");
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { window_.Close(); }
 
     void commandThroughTheWindow_data() {
         QTest::addColumn<int>("scenario");
@@ -266,21 +279,21 @@ class TCommandsTest : public QObject {
         QFETCH(int, scenario);
         const TScenario& steps = Scenarios()[static_cast<std::size_t>(scenario)];
 
-        QTest::mouseClick(form_->RadioGroup1->Item(static_cast<int>(steps.quantitySet)),
+        QTest::mouseClick(window_.Controls().RadioGroup1->Item(static_cast<int>(steps.quantitySet)),
                           Qt::LeftButton);
-        QTest::mouseClick(form_->RadioGroup2->Item(static_cast<int>(steps.geometry)),
+        QTest::mouseClick(window_.Controls().RadioGroup2->Item(static_cast<int>(steps.geometry)),
                           Qt::LeftButton);
         for (const TTyped& typed : steps.typed) {
-            QLineEdit* edit = qobject_cast<QLineEdit*>(form_->findChild<QWidget*>(
+            QLineEdit* edit = qobject_cast<QLineEdit*>(window_.Form().findChild<QWidget*>(
                 QStringLiteral("Edit%1").arg(static_cast<int>(typed.field) + 1)));
             QTest::keyClicks(edit, QString::fromUtf8(typed.text));
         }
         if (*steps.sizeTyping != '\0') {
-            form_->ComboBox1->setFocus();
-            form_->ComboBox1->lineEdit()->selectAll();
-            QTest::keyClicks(form_->ComboBox1, QString::fromUtf8(steps.sizeTyping));
+            window_.Controls().ComboBox1->setFocus();
+            window_.Controls().ComboBox1->lineEdit()->selectAll();
+            QTest::keyClicks(window_.Controls().ComboBox1, QString::fromUtf8(steps.sizeTyping));
         }
-        QCOMPARE(form_->ComboBox1->currentIndex(), steps.sizeEntry);
+        QCOMPARE(window_.Controls().ComboBox1->currentIndex(), steps.sizeEntry);
 
         TModalDriver driver;
         for (const char* answer : steps.answers) {
@@ -299,7 +312,7 @@ class TCommandsTest : public QObject {
                 !expected.failure.empty());
         for (std::size_t index = 0; index < std::size(AllFields); ++index) {
             QCOMPARE(ShownText(AllFields[index]), QString::fromStdString(expected.fields[index]));
-            QCOMPARE(form_->Panel().FieldText(AllFields[index]), expected.fields[index]);
+            QCOMPARE(window_.Panel().FieldText(AllFields[index]), expected.fields[index]);
         }
 
         std::vector<testui::TSeenModal> expectedModals;
@@ -326,11 +339,11 @@ class TCommandsTest : public QObject {
 
     // The prompts ask what the commands ask: caption and text.
     void promptsAskForTheSecondDimensionAndTheArea() {
-        QTest::mouseClick(form_->RadioGroup2->Item(1), Qt::LeftButton);
+        QTest::mouseClick(window_.Controls().RadioGroup2->Item(1), Qt::LeftButton);
         TModalDriver driver;
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QTest::mouseClick(form_->RadioGroup2->Item(2), Qt::LeftButton);
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QTest::mouseClick(window_.Controls().Button1, Qt::LeftButton);
+        QTest::mouseClick(window_.Controls().RadioGroup2->Item(2), Qt::LeftButton);
+        QTest::mouseClick(window_.Controls().Button1, Qt::LeftButton);
         QCOMPARE(driver.seen.size(), std::size_t{4});  // each prompt, then its failure
         QCOMPARE(driver.seen[0].title, QString::fromUtf8(SecondDimensionCaption));
         QCOMPARE(driver.seen[0].text, QString::fromUtf8(SecondDimensionPrompt));
@@ -338,21 +351,83 @@ class TCommandsTest : public QObject {
         QCOMPARE(driver.seen[2].text, QString::fromUtf8(AreaPrompt));
     }
 
+    // While a prompt or a message is open, a click on the window starts no second command.
+    // Button3 would show a message in both quantity sets, so a command that it started would
+    // show as a second modal window.
+    void clickWhileModalStartsNothing_data() {
+        QTest::addColumn<int>("quantitySet");
+        QTest::addColumn<int>("geometry");
+        QTest::addColumn<QString>("modal");
+        QTest::newRow("second-dimension prompt") << 0 << 1 << "prompt";
+        QTest::newRow("area prompt") << 0 << 2 << "prompt";
+        QTest::newRow("error message") << 1 << 0 << "error message";
+        QTest::newRow("failure") << 0 << 0 << "failure";
+    }
+
+    void clickWhileModalStartsNothing() {
+        QFETCH(int, quantitySet);
+        QFETCH(int, geometry);
+        QFETCH(QString, modal);
+        const TForm1Controls& ui = window_.Controls();
+        QTest::mouseClick(ui.RadioGroup1->Item(quantitySet), Qt::LeftButton);
+        QTest::mouseClick(ui.RadioGroup2->Item(geometry), Qt::LeftButton);
+        QTest::keyClicks(ui.Edit2, QStringLiteral("10"));
+        QTest::keyClicks(ui.Edit4, QStringLiteral("2"));
+        {
+            TModalDriver driver;  // without a modal window the same click starts Button3
+            ClickThroughTheWindow(ui.Button3);
+            QCOMPARE(driver.seen.size(), std::size_t{1});
+        }
+
+        TModalDriver driver;
+        bool clicked = false;
+        bool nested = false;
+        driver.Then([&](QWidget& open) {
+            // A second modal window would open over the first one, active or not: close it.
+            QTimer closer;
+            connect(&closer, &QTimer::timeout, [&] {
+                auto* second = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (second != nullptr && second != &open) {
+                    nested = true;
+                    second->reject();
+                }
+            });
+            closer.start(1);
+            ClickThroughTheWindow(ui.Button3);
+            QCoreApplication::processEvents();
+            clicked = true;
+            if (modal == QStringLiteral("prompt")) {
+                testui::AnswerPrompt(QStringLiteral("0,5"))(open);
+            } else {
+                static_cast<QDialog&>(open).reject();
+            }
+        });
+        QTest::mouseClick(ui.Button1, Qt::LeftButton);
+        QVERIFY(clicked);
+        QVERIFY(!nested);
+        QCOMPARE(driver.seen.size(), std::size_t{1});
+        QCOMPARE(driver.seen[0].kind, modal);
+        if (modal == QStringLiteral("prompt")) {
+            QVERIFY(!ui.Edit1->text().isEmpty());  // the command ran on to its end
+        }
+    }
+
     // After a failure the window takes the next click at once and computes as usual.
     void windowGoesOnAfterAFailure() {
-        QTest::keyClicks(form_->Edit2, QStringLiteral("10"));
-        QTest::keyClicks(form_->Edit4, QStringLiteral("2"));
+        QTest::keyClicks(window_.Controls().Edit2, QStringLiteral("10"));
+        QTest::keyClicks(window_.Controls().Edit4, QStringLiteral("2"));
         TModalDriver driver;
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);  // DN is empty
+        QTest::mouseClick(window_.Controls().Button1, Qt::LeftButton);  // DN is empty
         QCOMPARE(driver.seen.size(), std::size_t{1});
         QCOMPARE(driver.seen[0].kind, QStringLiteral("failure"));
-        QVERIFY(form_->Edit1->text().isEmpty());
+        QVERIFY(window_.Controls().Edit1->text().isEmpty());
 
-        QTest::keyClicks(form_->Edit5, QStringLiteral("200"));
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QTest::keyClicks(window_.Controls().Edit5, QStringLiteral("200"));
+        QTest::mouseClick(window_.Controls().Button1, Qt::LeftButton);
         QCOMPARE(driver.seen.size(), std::size_t{1});
-        QVERIFY(!form_->Edit1->text().isEmpty());
-        QCOMPARE(form_->Edit1->text().toStdString(), form_->Panel().FieldText(TPanelField::Edit1));
+        QVERIFY(!window_.Controls().Edit1->text().isEmpty());
+        QCOMPARE(window_.Controls().Edit1->text().toStdString(),
+                 window_.Panel().FieldText(TPanelField::Edit1));
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "commands.h"
 #include "error_message.h"
 #include "exceptions.h"
 #include "failure_display.h"
@@ -22,6 +23,13 @@ const QString PromptText = QStringLiteral("Zadejte velikost plochy potrubí [m2]
 
 void ClickTitleBarClose(QWidget& modal) {
     modal.close();  // what the title bar's Close button asks for
+}
+
+// Every control inside the dialog, none over another, every text whole.
+void ExpectLaidOutCleanly(const QWidget& dialog) {
+    QCOMPARE(testui::ControlsOutside(dialog).join("; "), QString());
+    QCOMPARE(testui::OverlappingControls(dialog, {}).join("; "), QString());
+    QCOMPARE(testui::ClippedControls(dialog).join("; "), QString());
 }
 
 }  // namespace
@@ -108,26 +116,22 @@ class TDialogsTest : public QObject {
         QCOMPARE(prompt.AnswerEdit->text(), QString(255, QLatin1Char('7')));
     }
 
+    // The prompt in its font, the layout's face at 11 pixels (8 points at 96 pixels per
+    // inch), whose dialog units are 6 and 12 pixels.
     void promptLayout() {
         TValuePrompt prompt(Caption, PromptText);
-        const TDialogUnits units = DialogUnitsOf(prompt.font());
-        const QFontMetrics metrics(prompt.font());
-        QCOMPARE(prompt.font().pixelSize(),
-                 ShownPixelSize(qRound(8 * prompt.screen()->logicalDotsPerInchY() / 72)));
-        QCOMPARE(prompt.width(), units.Horizontal(180));
+        QCOMPARE(prompt.screen()->logicalDotsPerInchY(), 96.0);
+        QCOMPARE(QFontInfo(prompt.font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(prompt.font()).pixelSize(), 11);
+        QCOMPARE(DialogUnitsOf(prompt.font()).X, 6);
+        QCOMPARE(DialogUnitsOf(prompt.font()).Y, 12);
+        QCOMPARE(prompt.size(), QSize(270, 99));
         QCOMPARE(prompt.minimumSize(), prompt.maximumSize());
-        QCOMPARE(prompt.PromptLabel->pos(), QPoint(units.Horizontal(8), units.Vertical(8)));
-        QVERIFY(prompt.PromptLabel->width() <= units.Horizontal(164));
-        const QRect edit = prompt.AnswerEdit->geometry();
-        QCOMPARE(edit.left(), units.Horizontal(8));
-        QCOMPARE(edit.top(), prompt.PromptLabel->geometry().bottom() + 1 + 5);
-        QCOMPARE(edit.size(), QSize(units.Horizontal(164), metrics.height() + 8));
-        const QRect ok = prompt.OkButton->geometry();
-        const QRect cancel = prompt.CancelButton->geometry();
-        QCOMPARE(ok, QRect(units.Horizontal(38), edit.bottom() + 1 + 15, units.Horizontal(50),
-                           units.Vertical(14)));
-        QCOMPARE(cancel, ok.translated(units.Horizontal(92) - units.Horizontal(38), 0));
-        QCOMPARE(prompt.height(), cancel.bottom() + 1 + 13);
+        QCOMPARE(prompt.PromptLabel->geometry(), QRect(12, 12, 173, 13));
+        QCOMPARE(prompt.AnswerEdit->geometry(), QRect(12, 30, 246, 20));
+        QCOMPARE(prompt.OkButton->geometry(), QRect(57, 65, 75, 21));
+        QCOMPARE(prompt.CancelButton->geometry(), QRect(138, 65, 75, 21));
+        ExpectLaidOutCleanly(prompt);
         QVERIFY(prompt.OkButton->isDefault());
         QVERIFY(!prompt.CancelButton->isDefault());
         QVERIFY(!(prompt.windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -180,32 +184,42 @@ class TDialogsTest : public QObject {
         QCOMPARE(driver.PendingActions(), std::size_t{0});
     }
 
+    // The error message in the prompt's font, which stands in where the desktop registers no
+    // message-box font.
     void errorMessageLayout() {
         TErrorMessage message(QStringLiteral("Tutu hodnotu nelze počítat!"));
-        const TDialogUnits units = DialogUnitsOf(message.font());
-        const QFontMetrics metrics(message.font());
+        QCOMPARE(QFontInfo(message.font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(message.font()).pixelSize(), 11);
         const QList<QPushButton*> buttons = message.findChildren<QPushButton*>();
         QCOMPARE(buttons.size(), 1);
         QCOMPARE(buttons[0]->text(), QStringLiteral("OK"));
         QVERIFY(message.OkButton->isDefault());
         QVERIFY(!message.IconLabel->pixmap().isNull());
-        QCOMPARE(message.IconLabel->geometry(),
-                 QRect(units.Horizontal(8), units.Vertical(8), 32, 32));
-        const QRect text = message.TextLabel->geometry();
-        QCOMPARE(text.topLeft(),
-                 QPoint(units.Horizontal(8) + 32 + units.Horizontal(10), units.Vertical(8)));
-        QCOMPARE(text.width(), metrics.horizontalAdvance(message.TextLabel->text()));
-        const int areaHeight = std::max(text.height(), 32);
-        const QRect ok = message.OkButton->geometry();
-        QCOMPARE(ok.size(), QSize(std::max(units.Horizontal(50),
-                                           metrics.horizontalAdvance(QStringLiteral("OK")) + 8),
-                                  units.Vertical(14)));
-        QCOMPARE(ok.top(), units.Vertical(8) + areaHeight + units.Vertical(10));
-        QCOMPARE(ok.left(), (message.width() - ok.width()) / 2);
-        QCOMPARE(message.width(),
-                 32 + units.Horizontal(10) + text.width() + 2 * units.Horizontal(8));
-        QCOMPARE(message.height(),
-                 areaHeight + ok.height() + units.Vertical(10) + 2 * units.Vertical(8));
+        QCOMPARE(message.size(), QSize(204, 92));
+        QCOMPARE(message.IconLabel->geometry(), QRect(12, 12, 32, 32));
+        QCOMPARE(message.TextLabel->geometry(), QRect(59, 12, 133, 13));
+        QCOMPARE(message.OkButton->geometry(), QRect(64, 59, 75, 21));
+        ExpectLaidOutCleanly(message);
+    }
+
+    // The layouts hold for every text that the program shows in them, and for a text that
+    // wraps into many lines.
+    void dialogsLayOutCleanly_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("second-dimension prompt") << QString::fromUtf8(SecondDimensionPrompt);
+        QTest::newRow("area prompt") << QString::fromUtf8(AreaPrompt);
+        QTest::newRow("refused command") << QString::fromUtf8(CannotComputeMessage);
+        QTest::newRow("no size selected") << QString::fromUtf8(NoSizeSelectedMessage);
+        QTest::newRow("one word") << "S";
+        QTest::newRow("many lines") << QString("slovo ").repeated(200).trimmed();
+    }
+
+    void dialogsLayOutCleanly() {
+        QFETCH(QString, text);
+        TValuePrompt prompt(Caption, text);
+        ExpectLaidOutCleanly(prompt);
+        TErrorMessage message(text);
+        ExpectLaidOutCleanly(message);
     }
 
     // A long message wraps at half the screen's width.

@@ -29,12 +29,15 @@ class TForm1Test : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<TForm1> form_;
+    testui::TWindowFixture window_;
 
     std::vector<std::pair<QWidget*, TInputControl>> InputControls() const {
-        return {{form_->Edit1, TInputControl::Edit1}, {form_->Edit2, TInputControl::Edit2},
-                {form_->Edit3, TInputControl::Edit3}, {form_->Edit4, TInputControl::Edit4},
-                {form_->Edit5, TInputControl::Edit5}, {form_->ComboBox1, TInputControl::ComboBox1}};
+        return {{window_.Controls().Edit1, TInputControl::Edit1},
+                {window_.Controls().Edit2, TInputControl::Edit2},
+                {window_.Controls().Edit3, TInputControl::Edit3},
+                {window_.Controls().Edit4, TInputControl::Edit4},
+                {window_.Controls().Edit5, TInputControl::Edit5},
+                {window_.Controls().ComboBox1, TInputControl::ComboBox1}};
     }
 
     static bool IsEditable(QWidget* control) {
@@ -62,66 +65,67 @@ class TForm1Test : public QObject {
     }
 
     void SelectGeometry(int item) {
-        QTest::mouseClick(form_->RadioGroup2->Item(item), Qt::LeftButton);
+        QTest::mouseClick(window_.Controls().RadioGroup2->Item(item), Qt::LeftButton);
     }
 
   private Q_SLOTS:
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(window_.Open());
         SetDecimalSeparator(",");
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { window_.Close(); }
 
     void startState() {
-        QCOMPARE(form_->windowTitle(), QStringLiteral("Vetrolan   v 1.2"));
-        QCOMPARE(form_->windowIconText(), QStringLiteral("Aerodux"));
+        QCOMPARE(window_.Form().windowTitle(), QStringLiteral("Vetrolan   v 1.2"));
+        QCOMPARE(window_.Form().windowIconText(), QStringLiteral("Aerodux"));
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Aerodux"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.2.0.0"));
-        QVERIFY(!form_->windowIcon().isNull());
-        QCOMPARE(form_->frameGeometry().topLeft(), QPoint(TForm1::Left, TForm1::Top));
-        QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+        QVERIFY(!window_.Form().windowIcon().isNull());
+        QCOMPARE(window_.Form().frameGeometry().topLeft(), QPoint(TForm1::Left, TForm1::Top));
+        QCOMPARE(QApplication::focusWidget(), window_.Controls().Edit1);
 
         for (QLineEdit* edit :
-             {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5}) {
+             {window_.Controls().Edit1, window_.Controls().Edit2, window_.Controls().Edit3,
+              window_.Controls().Edit4, window_.Controls().Edit5}) {
             QVERIFY(edit->text().isEmpty());
         }
-        QVERIFY(form_->Label30->text().isEmpty());
-        QVERIFY(form_->Label29->text().isEmpty());
-        QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("80"));
-        QCOMPARE(form_->ComboBox1->currentIndex(), 0);
-        QCOMPARE(form_->ComboBox1->count(), 15);
-        QCOMPARE(form_->ComboBox1->itemText(14), QStringLiteral("500"));
-        QCOMPARE(form_->ComboBox1->maxVisibleItems(), 8);
+        QVERIFY(window_.Controls().Label30->text().isEmpty());
+        QVERIFY(window_.Controls().Label29->text().isEmpty());
+        QCOMPARE(window_.Controls().ComboBox1->currentText(), QStringLiteral("80"));
+        QCOMPARE(window_.Controls().ComboBox1->currentIndex(), 0);
+        QCOMPARE(window_.Controls().ComboBox1->count(), 15);
+        QCOMPARE(window_.Controls().ComboBox1->itemText(14), QStringLiteral("500"));
+        QCOMPARE(window_.Controls().ComboBox1->maxVisibleItems(), 8);
 
-        QCOMPARE(form_->RadioGroup1->title(), QStringLiteral("Veličiny pro výpočty"));
-        QCOMPARE(form_->RadioGroup2->title(), QStringLiteral("Geometrie rozvodu"));
-        QCOMPARE(form_->RadioGroup1->Items(),
+        QCOMPARE(window_.Controls().RadioGroup1->title(), QStringLiteral("Veličiny pro výpočty"));
+        QCOMPARE(window_.Controls().RadioGroup2->title(), QStringLiteral("Geometrie rozvodu"));
+        QCOMPARE(window_.Controls().RadioGroup1->Items(),
                  (std::vector<std::string>{"Q, dT, v, S", "V, v, S", "Q, dT, V"}));
-        QCOMPARE(form_->RadioGroup2->Items(),
+        QCOMPARE(window_.Controls().RadioGroup2->Items(),
                  (std::vector<std::string>{"Kruhová", "Obdélníková", "Zadávat plochou"}));
-        QCOMPARE(form_->RadioGroup1->ItemIndex(), 0);
-        QCOMPARE(form_->RadioGroup2->ItemIndex(), 0);
+        QCOMPARE(window_.Controls().RadioGroup1->ItemIndex(), 0);
+        QCOMPARE(window_.Controls().RadioGroup2->ItemIndex(), 0);
 
-        QVERIFY(!IsEditable(form_->Edit3));
-        QVERIFY(!IsEditable(form_->ComboBox1));
-        for (QWidget* open : {form_->Edit1, form_->Edit2, form_->Edit4, form_->Edit5}) {
+        QVERIFY(!IsEditable(window_.Controls().Edit3));
+        QVERIFY(!IsEditable(window_.Controls().ComboBox1));
+        for (QWidget* open : {window_.Controls().Edit1, window_.Controls().Edit2,
+                              window_.Controls().Edit4, window_.Controls().Edit5}) {
             QVERIFY(IsEditable(open));
         }
     }
 
     void windowSizeIsFixed() {
-        QCOMPARE(form_->frameGeometry().size(), QSize(TForm1::OuterWidth, TForm1::OuterHeight));
-        QCOMPARE(form_->minimumSize(), form_->maximumSize());
-        QCOMPARE(form_->size(), form_->minimumSize());
-        const QSize fixed = form_->size();
-        form_->resize(fixed + QSize(120, 80));
-        QCOMPARE(form_->size(), fixed);
-        form_->showMaximized();
-        QCOMPARE(form_->size(), fixed);
-        const Qt::WindowFlags flags = form_->windowFlags();
+        QCOMPARE(window_.Form().frameGeometry().size(),
+                 QSize(TForm1::OuterWidth, TForm1::OuterHeight));
+        QCOMPARE(window_.Form().minimumSize(), window_.Form().maximumSize());
+        QCOMPARE(window_.Form().size(), window_.Form().minimumSize());
+        const QSize fixed = window_.Form().size();
+        window_.Form().resize(fixed + QSize(120, 80));
+        QCOMPARE(window_.Form().size(), fixed);
+        window_.Form().showMaximized();
+        QCOMPARE(window_.Form().size(), fixed);
+        const Qt::WindowFlags flags = window_.Form().windowFlags();
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -130,50 +134,98 @@ class TForm1Test : public QObject {
 
     // Bevel1 keeps its distances to the right and bottom edges; everything else its place.
     void controlsKeepTheirPlaces() {
-        QCOMPARE(form_->width() - form_->Bevel1->geometry().right() - 1, 197);
-        QCOMPARE(form_->height() - form_->Bevel1->geometry().bottom() - 1, 7);
-        QCOMPARE(form_->Edit1->geometry(), QRect(363, 79, 81, 21));
-        QCOMPARE(form_->ComboBox1->geometry(), QRect(363, 288, 82, 21));
-        QCOMPARE(form_->Button5->geometry(), QRect(528, 253, 81, 23));
-        QCOMPARE(form_->RadioGroup2->geometry(), QRect(32, 248, 161, 89));
-        QCOMPARE(form_->Image1->geometry(), QRect(665, 72, 169, 57));
-        QCOMPARE(form_->Image1->pixmap().size(), QSize(166, 48));
-        QCOMPARE(form_->Image2->pixmap().size(), QSize(92, 46));
-        QCOMPARE(form_->Image3->pixmap().size(), QSize(102, 48));
-        QCOMPARE(form_->Label3->pos(), QPoint(224, 80));
-        QCOMPARE(form_->Label5->geometry().right() + 1, 478 + 28);  // right-aligned
-        QCOMPARE(form_->Label38->text(), QStringLiteral("ρ"));
-        QVERIFY(QFontMetrics(form_->Label38->font()).inFont(QChar(0x03C1)));
+        QCOMPARE(window_.Form().width() - window_.Controls().Bevel1->geometry().right() - 1, 197);
+        QCOMPARE(window_.Form().height() - window_.Controls().Bevel1->geometry().bottom() - 1, 7);
+        QCOMPARE(window_.Controls().Edit1->geometry(), QRect(363, 79, 81, 21));
+        QCOMPARE(window_.Controls().ComboBox1->geometry(), QRect(363, 288, 82, 21));
+        QCOMPARE(window_.Controls().Button5->geometry(), QRect(528, 253, 81, 23));
+        QCOMPARE(window_.Controls().RadioGroup2->geometry(), QRect(32, 248, 161, 89));
+        QCOMPARE(window_.Controls().Image1->geometry(), QRect(665, 72, 169, 57));
+        QCOMPARE(window_.Controls().Image1->pixmap().size(), QSize(166, 48));
+        QCOMPARE(window_.Controls().Image2->pixmap().size(), QSize(92, 46));
+        QCOMPARE(window_.Controls().Image3->pixmap().size(), QSize(102, 48));
+        QCOMPARE(window_.Controls().Label3->pos(), QPoint(224, 80));
+        QCOMPARE(window_.Controls().Label5->geometry().right() + 1, 478 + 28);  // right-aligned
+        QCOMPARE(window_.Controls().Label38->text(), QStringLiteral("ρ"));
+        QVERIFY(QFontMetrics(window_.Controls().Label38->font()).inFont(QChar(0x03C1)));
     }
 
-    // The radio items stand in one column below the caption by the group's rule.
-    void radioItemsArePlacedByTheRule() {
-        for (TRadioGroup* group : {form_->RadioGroup1, form_->RadioGroup2}) {
-            const int line = QFontMetrics(group->font()).height();
-            const int free = group->height() - line - 5;
-            for (int index = 0; index < 3; ++index) {
-                QCOMPARE(group->Item(index)->geometry(),
-                         QRect(8, line + 1 + (free % 3) / 2 + index * (free / 3),
-                               group->width() - 10, free / 3));
-            }
+    // The window's fonts are the layout's face at its shown sizes: the numbers below hold for
+    // them.
+    void fontsAreTheLayoutFace() {
+        const std::vector<std::pair<QWidget*, int>> fonts = {
+            {&window_.Form(), 11},
+            {window_.Controls().RadioGroup1, 13},
+            {window_.Controls().Label3, 13},
+            {window_.Controls().Label1, 24},
+        };
+        for (const auto& [control, pixelSize] : fonts) {
+            const QFontInfo shown(control->font());
+            QCOMPARE(shown.family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(shown.pixelSize(), pixelSize);
         }
+    }
+
+    // The radio items stand in one column below the caption: with a line height of 15, each
+    // of the three items gets a third of the 69 pixels below it.
+    void radioItemsStandBelowTheCaption() {
+        for (TRadioGroup* group :
+             {window_.Controls().RadioGroup1, window_.Controls().RadioGroup2}) {
+            QCOMPARE(QFontMetrics(group->font()).height(), 15);
+            QCOMPARE(group->Item(0)->geometry(), QRect(8, 16, 151, 23));
+            QCOMPARE(group->Item(1)->geometry(), QRect(8, 39, 151, 23));
+            QCOMPARE(group->Item(2)->geometry(), QRect(8, 62, 151, 23));
+            QCOMPARE(testui::ControlsOutside(*group).join("; "), QString());
+            QCOMPARE(testui::OverlappingControls(*group, {}).join("; "), QString());
+            QCOMPARE(testui::ClippedControls(*group).join("; "), QString());
+            const int captionWidth = QFontMetrics(group->font()).horizontalAdvance(group->title());
+            QVERIFY(8 + captionWidth <= group->width());
+        }
+    }
+
+    // Every control lies inside the client area, shows its text whole, and overlaps no other
+    // control but the exponent labels and the density symbol, which cover blanks on purpose,
+    // and the anchored line Bevel1, which moves right with a client area wider than laid out
+    // and meets the left end of Bevel3.
+    void layoutFitsTheClientArea_data() {
+        QTest::addColumn<int>("geometry");
+        QTest::newRow("round") << 0;
+        QTest::newRow("rectangular, with results") << 1;
+    }
+
+    void layoutFitsTheClientArea() {
+        QFETCH(int, geometry);
+        SelectGeometry(geometry);
+        if (geometry == 1) {
+            window_.Panel().SetFieldText(TPanelField::Label30, "0,0314159");
+            window_.Panel().SetFieldText(TPanelField::Label29, "1,23456789012346E-4000");
+        }
+        const QWidget& form = window_.Form();
+        QCOMPARE(testui::ControlsOutside(form).join("; "), QString());
+        const QStringList intended = {"Label12/Label11", "Label20/Label19", "Label38/Label32",
+                                      "Label34/Label32", "Bevel3/Bevel1"};
+        QCOMPARE(testui::OverlappingControls(form, intended).join("; "), QString());
+        QCOMPARE(testui::ClippedControls(form).join("; "), QString());
     }
 
     // Exponent labels and the density symbol are drawn above the labels they cover.
     void exponentLabelsCoverTheBlanks() {
-        const QObjectList children = form_->children();
+        const QObjectList children = window_.Form().children();
         const auto above = [&](QObject* upper, QObject* lower) {
             return children.indexOf(upper) > children.indexOf(lower);
         };
-        QVERIFY(above(form_->Label12, form_->Label11));
-        QVERIFY(above(form_->Label20, form_->Label19));
-        QVERIFY(above(form_->Label38, form_->Label32));
-        QVERIFY(above(form_->Label34, form_->Label32));
-        for (QLabel* label : {form_->Label11, form_->Label12, form_->Label32, form_->Label38}) {
+        QVERIFY(above(window_.Controls().Label12, window_.Controls().Label11));
+        QVERIFY(above(window_.Controls().Label20, window_.Controls().Label19));
+        QVERIFY(above(window_.Controls().Label38, window_.Controls().Label32));
+        QVERIFY(above(window_.Controls().Label34, window_.Controls().Label32));
+        for (QLabel* label : {window_.Controls().Label11, window_.Controls().Label12,
+                              window_.Controls().Label32, window_.Controls().Label38}) {
             QVERIFY(label->autoFillBackground());
         }
-        QVERIFY(form_->Label12->geometry().intersects(form_->Label11->geometry()));
-        QVERIFY(form_->Label38->geometry().intersects(form_->Label32->geometry()));
+        QVERIFY(window_.Controls().Label12->geometry().intersects(
+            window_.Controls().Label11->geometry()));
+        QVERIFY(window_.Controls().Label38->geometry().intersects(
+            window_.Controls().Label32->geometry()));
     }
 
     // Every switch shows on the controls: read-only or disabled and grey when locked,
@@ -192,12 +244,12 @@ class TForm1Test : public QObject {
     void statesShowOnTheControls() {
         QFETCH(int, quantitySet);
         QFETCH(int, geometry);
-        form_->RadioGroup1->SetItemIndex(quantitySet);  // set by the program
-        QTest::mouseClick(form_->RadioGroup2->Item(geometry), Qt::LeftButton);
-        QCOMPARE(form_->Panel().QuantitySet(), static_cast<TQuantitySet>(quantitySet));
-        QCOMPARE(form_->Panel().Geometry(), static_cast<TDuctGeometry>(geometry));
+        window_.Controls().RadioGroup1->SetItemIndex(quantitySet);  // set by the program
+        QTest::mouseClick(window_.Controls().RadioGroup2->Item(geometry), Qt::LeftButton);
+        QCOMPARE(window_.Panel().QuantitySet(), static_cast<TQuantitySet>(quantitySet));
+        QCOMPARE(window_.Panel().Geometry(), static_cast<TDuctGeometry>(geometry));
         for (const auto& [control, which] : InputControls()) {
-            const TFieldState state = form_->Panel().FieldState(which);
+            const TFieldState state = window_.Panel().FieldState(which);
             QCOMPARE(IsEditable(control), state == TFieldState::fsOpen);
             QCOMPARE(Background(control), TForm1::StateColour(state));
         }
@@ -206,18 +258,18 @@ class TForm1Test : public QObject {
 
     void lockedControls() {
         // A read-only edit box takes the focus and lets its text be selected, not changed.
-        form_->Panel().SetFieldText(TPanelField::Edit3, "123");
-        form_->Edit3->setFocus();
-        QCOMPARE(QApplication::focusWidget(), form_->Edit3);
-        QTest::keyClicks(form_->Edit3, QStringLiteral("45"));
-        QCOMPARE(form_->Edit3->text(), QStringLiteral("123"));
-        form_->Edit3->selectAll();
-        QCOMPARE(form_->Edit3->selectedText(), QStringLiteral("123"));
+        window_.Panel().SetFieldText(TPanelField::Edit3, "123");
+        window_.Controls().Edit3->setFocus();
+        QCOMPARE(QApplication::focusWidget(), window_.Controls().Edit3);
+        QTest::keyClicks(window_.Controls().Edit3, QStringLiteral("45"));
+        QCOMPARE(window_.Controls().Edit3->text(), QStringLiteral("123"));
+        window_.Controls().Edit3->selectAll();
+        QCOMPARE(window_.Controls().Edit3->selectedText(), QStringLiteral("123"));
         // A disabled size list takes no focus and does not drop down.
-        form_->ComboBox1->setFocus();
-        QVERIFY(!form_->ComboBox1->hasFocus());
-        QTest::mouseClick(form_->ComboBox1, Qt::LeftButton);
-        QVERIFY(!form_->ComboBox1->view()->isVisible());
+        window_.Controls().ComboBox1->setFocus();
+        QVERIFY(!window_.Controls().ComboBox1->hasFocus());
+        QTest::mouseClick(window_.Controls().ComboBox1, Qt::LeftButton);
+        QVERIFY(!window_.Controls().ComboBox1->view()->isVisible());
     }
 
     // Typed characters pass the key filter in Edit1 to Edit4; Edit5 takes every character.
@@ -240,44 +292,44 @@ class TForm1Test : public QObject {
         QFETCH(QString, typed);
         QFETCH(QString, filtered);
         const std::vector<std::pair<QLineEdit*, TPanelField>> filteredEdits = {
-            {form_->Edit1, TPanelField::Edit1},
-            {form_->Edit2, TPanelField::Edit2},
-            {form_->Edit4, TPanelField::Edit4}};
+            {window_.Controls().Edit1, TPanelField::Edit1},
+            {window_.Controls().Edit2, TPanelField::Edit2},
+            {window_.Controls().Edit4, TPanelField::Edit4}};
         for (const auto& [edit, field] : filteredEdits) {
             Type(edit, typed);
             QCOMPARE(edit->text(), filtered);
-            QCOMPARE(form_->Panel().FieldText(field), filtered.toStdString());
+            QCOMPARE(window_.Panel().FieldText(field), filtered.toStdString());
         }
-        form_->RadioGroup1->SetItemIndex(1);  // opens Edit3
-        Type(form_->Edit3, typed);
-        QCOMPARE(form_->Edit3->text(), filtered);
-        Type(form_->Edit5, typed);
-        QCOMPARE(form_->Edit5->text(), typed);
-        QCOMPARE(form_->Panel().FieldText(TPanelField::Edit5), typed.toStdString());
+        window_.Controls().RadioGroup1->SetItemIndex(1);  // opens Edit3
+        Type(window_.Controls().Edit3, typed);
+        QCOMPARE(window_.Controls().Edit3->text(), filtered);
+        Type(window_.Controls().Edit5, typed);
+        QCOMPARE(window_.Controls().Edit5->text(), typed);
+        QCOMPARE(window_.Panel().FieldText(TPanelField::Edit5), typed.toStdString());
     }
 
     // Editing keys and shortcuts keep working, and pasted text is not filtered.
     void editingKeysKeepWorking() {
-        QTest::keyClicks(form_->Edit1, QStringLiteral("123"));
-        QTest::keyClick(form_->Edit1, Qt::Key_Backspace);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("12"));
-        QTest::keyClick(form_->Edit1, Qt::Key_Home);
-        QTest::keyClick(form_->Edit1, Qt::Key_Delete);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("2"));
-        QTest::keyClick(form_->Edit1, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("12"));
-        QTest::keyClick(form_->Edit1, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("12"));
-        QTest::keyClick(form_->Edit1, Qt::Key_X, Qt::ControlModifier);
-        QVERIFY(form_->Edit1->text().isEmpty());
+        QTest::keyClicks(window_.Controls().Edit1, QStringLiteral("123"));
+        QTest::keyClick(window_.Controls().Edit1, Qt::Key_Backspace);
+        QCOMPARE(window_.Controls().Edit1->text(), QStringLiteral("12"));
+        QTest::keyClick(window_.Controls().Edit1, Qt::Key_Home);
+        QTest::keyClick(window_.Controls().Edit1, Qt::Key_Delete);
+        QCOMPARE(window_.Controls().Edit1->text(), QStringLiteral("2"));
+        QTest::keyClick(window_.Controls().Edit1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window_.Controls().Edit1->text(), QStringLiteral("12"));
+        QTest::keyClick(window_.Controls().Edit1, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(window_.Controls().Edit1->selectedText(), QStringLiteral("12"));
+        QTest::keyClick(window_.Controls().Edit1, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(window_.Controls().Edit1->text().isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
 
         QGuiApplication::clipboard()->setText(QStringLiteral("1e5 x"));
-        QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("1e5 x"));
-        QCOMPARE(form_->Panel().FieldText(TPanelField::Edit1), std::string("1e5 x"));
-        form_->Edit1->selectAll();
-        QTest::keyClick(form_->Edit1, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(window_.Controls().Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window_.Controls().Edit1->text(), QStringLiteral("1e5 x"));
+        QCOMPARE(window_.Panel().FieldText(TPanelField::Edit1), std::string("1e5 x"));
+        window_.Controls().Edit1->selectAll();
+        QTest::keyClick(window_.Controls().Edit1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1e5 x"));
     }
 
@@ -309,52 +361,54 @@ class TForm1Test : public QObject {
         QFETCH(int, entry);
         QFETCH(QString, selected);
         SelectGeometry(1);
-        QCOMPARE(TabFrom(form_->Edit5), form_->ComboBox1);  // Tab selects the whole line
-        QCOMPARE(form_->ComboBox1->lineEdit()->selectedText(), QStringLiteral("80"));
-        QTest::keyClicks(form_->ComboBox1, typed);
-        QCOMPARE(form_->ComboBox1->currentText(), text);
-        QCOMPARE(form_->ComboBox1->currentIndex(), entry);
-        QCOMPARE(form_->ComboBox1->lineEdit()->selectedText(), selected);
-        QCOMPARE(form_->Panel().SizeIndex().value_or(-1), entry);
-        QCOMPARE(form_->Panel().SizeText(), text.toStdString());
+        QCOMPARE(TabFrom(window_.Controls().Edit5),
+                 window_.Controls().ComboBox1);  // Tab selects the whole line
+        QCOMPARE(window_.Controls().ComboBox1->lineEdit()->selectedText(), QStringLiteral("80"));
+        QTest::keyClicks(window_.Controls().ComboBox1, typed);
+        QCOMPARE(window_.Controls().ComboBox1->currentText(), text);
+        QCOMPARE(window_.Controls().ComboBox1->currentIndex(), entry);
+        QCOMPARE(window_.Controls().ComboBox1->lineEdit()->selectedText(), selected);
+        QCOMPARE(window_.Panel().SizeIndex().value_or(-1), entry);
+        QCOMPARE(window_.Panel().SizeText(), text.toStdString());
     }
 
     void sizeListBackspaceAndArrows() {
         SelectGeometry(1);
-        TabFrom(form_->Edit5);
-        QTest::keyClicks(form_->ComboBox1, QStringLiteral("2"));  // 200, "00" selected
-        QTest::keyClick(form_->ComboBox1, Qt::Key_Backspace);
-        QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("2"));
-        QCOMPARE(form_->ComboBox1->currentIndex(), -1);
-        QVERIFY(!form_->Panel().SizeIndex());
-        QTest::keyClick(form_->ComboBox1, Qt::Key_Backspace);
-        QCOMPARE(form_->ComboBox1->currentText(), QString());
+        TabFrom(window_.Controls().Edit5);
+        QTest::keyClicks(window_.Controls().ComboBox1, QStringLiteral("2"));  // 200, "00" selected
+        QTest::keyClick(window_.Controls().ComboBox1, Qt::Key_Backspace);
+        QCOMPARE(window_.Controls().ComboBox1->currentText(), QStringLiteral("2"));
+        QCOMPARE(window_.Controls().ComboBox1->currentIndex(), -1);
+        QVERIFY(!window_.Panel().SizeIndex());
+        QTest::keyClick(window_.Controls().ComboBox1, Qt::Key_Backspace);
+        QCOMPARE(window_.Controls().ComboBox1->currentText(), QString());
 
-        form_->ComboBox1->setCurrentIndex(3);  // any change of the selection reaches the panel
-        QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(3));
-        QTest::keyClick(form_->ComboBox1, Qt::Key_Down);
-        QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("140"));
-        QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(4));
-        QTest::keyClick(form_->ComboBox1, Qt::Key_Up);
-        QTest::keyClick(form_->ComboBox1, Qt::Key_Up);
-        QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(2));
-        QCOMPARE(form_->Panel().SizeText(), std::string("110"));
-        QTest::keyClick(form_->ComboBox1, Qt::Key_Return);  // Enter picks nothing
-        QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(2));
+        window_.Controls().ComboBox1->setCurrentIndex(
+            3);  // any change of the selection reaches the panel
+        QCOMPARE(window_.Panel().SizeIndex(), std::optional<int>(3));
+        QTest::keyClick(window_.Controls().ComboBox1, Qt::Key_Down);
+        QCOMPARE(window_.Controls().ComboBox1->currentText(), QStringLiteral("140"));
+        QCOMPARE(window_.Panel().SizeIndex(), std::optional<int>(4));
+        QTest::keyClick(window_.Controls().ComboBox1, Qt::Key_Up);
+        QTest::keyClick(window_.Controls().ComboBox1, Qt::Key_Up);
+        QCOMPARE(window_.Panel().SizeIndex(), std::optional<int>(2));
+        QCOMPARE(window_.Panel().SizeText(), std::string("110"));
+        QTest::keyClick(window_.Controls().ComboBox1, Qt::Key_Return);  // Enter picks nothing
+        QCOMPARE(window_.Panel().SizeIndex(), std::optional<int>(2));
     }
 
     // A pasted text is not completed, and leaving the line selects nothing.
     void sizeListPasteSelectsNothing() {
         SelectGeometry(1);
-        TabFrom(form_->Edit5);
+        TabFrom(window_.Controls().Edit5);
         QGuiApplication::clipboard()->setText(QStringLiteral("315"));
-        QTest::keyClick(form_->ComboBox1, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("315"));
-        QCOMPARE(form_->ComboBox1->currentIndex(), -1);
-        form_->Edit1->setFocus();
-        QCOMPARE(form_->ComboBox1->currentIndex(), -1);
-        QVERIFY(!form_->Panel().SizeIndex());
-        QCOMPARE(form_->Panel().SizeText(), std::string("315"));
+        QTest::keyClick(window_.Controls().ComboBox1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window_.Controls().ComboBox1->currentText(), QStringLiteral("315"));
+        QCOMPARE(window_.Controls().ComboBox1->currentIndex(), -1);
+        window_.Controls().Edit1->setFocus();
+        QCOMPARE(window_.Controls().ComboBox1->currentIndex(), -1);
+        QVERIFY(!window_.Panel().SizeIndex());
+        QCOMPARE(window_.Panel().SizeText(), std::string("315"));
     }
 
     void tabOrder_data() {
@@ -373,15 +427,15 @@ class TForm1Test : public QObject {
         QFETCH(int, geometry);
         QFETCH(QStringList, order);
         SelectGeometry(geometry);
-        form_->RadioGroup1->SetItemIndex(1);  // the selected item need not be the first
-        QWidget* focus = form_->Edit1;
+        window_.Controls().RadioGroup1->SetItemIndex(1);  // the selected item need not be the first
+        QWidget* focus = window_.Controls().Edit1;
         for (const QString& expected : order) {
             focus = TabFrom(focus);
             QVERIFY(focus != nullptr);
             if (expected == "group 1") {
-                QCOMPARE(focus, form_->RadioGroup1->Item(1));  // the selected item
+                QCOMPARE(focus, window_.Controls().RadioGroup1->Item(1));  // the selected item
             } else if (expected == "group 2") {
-                QCOMPARE(focus, form_->RadioGroup2->Item(geometry));
+                QCOMPARE(focus, window_.Controls().RadioGroup2->Item(geometry));
             } else {
                 QCOMPARE(focus->objectName(), expected);
             }
@@ -390,13 +444,13 @@ class TForm1Test : public QObject {
 
     // The arrow keys move a group's selection, which switches the panel.
     void arrowKeysMoveTheSelection() {
-        QRadioButton* first = form_->RadioGroup2->Item(0);
+        QRadioButton* first = window_.Controls().RadioGroup2->Item(0);
         first->setFocus(Qt::TabFocusReason);
         QTest::keyClick(first, Qt::Key_Down);
-        QCOMPARE(form_->RadioGroup2->ItemIndex(), 1);
-        QCOMPARE(form_->Panel().Geometry(), TDuctGeometry::dgRectangular);
-        QVERIFY(form_->ComboBox1->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), form_->RadioGroup2->Item(1));
+        QCOMPARE(window_.Controls().RadioGroup2->ItemIndex(), 1);
+        QCOMPARE(window_.Panel().Geometry(), TDuctGeometry::dgRectangular);
+        QVERIFY(window_.Controls().ComboBox1->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), window_.Controls().RadioGroup2->Item(1));
     }
 
     // Alt with the letter presses the button anywhere; the bare letter only while a button or
@@ -435,9 +489,9 @@ class TForm1Test : public QObject {
         QFETCH(int, modifiers);
         QFETCH(int, refusedSet);
         QFETCH(bool, presses);
-        form_->RadioGroup1->SetItemIndex(refusedSet);
-        QWidget* target = focus == "radio" ? form_->RadioGroup1->Item(refusedSet)
-                                           : form_->findChild<QWidget*>(focus);
+        window_.Controls().RadioGroup1->SetItemIndex(refusedSet);
+        QWidget* target = focus == "radio" ? window_.Controls().RadioGroup1->Item(refusedSet)
+                                           : window_.Form().findChild<QWidget*>(focus);
         target->setFocus();
         TModalDriver driver;
         QTest::keyClick(target, static_cast<Qt::Key>(key),
@@ -445,27 +499,27 @@ class TForm1Test : public QObject {
         QCOMPARE(driver.seen.size(), std::size_t{presses ? 1u : 0u});
         if (presses) {
             QCOMPARE(driver.seen[0].text, QString::fromUtf8(CannotComputeMessage));
-            QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+            QVERIFY(QTest::qWaitForWindowActive(&window_.Form()));
             QCOMPARE(QApplication::focusWidget(), target);  // the focus returns, unmoved
         }
         if (focus == "Edit5") {
-            QCOMPARE(form_->Edit5->text(), QStringLiteral("y"));
+            QCOMPARE(window_.Controls().Edit5->text(), QStringLiteral("y"));
         }
     }
 
     // No button is the window's default: Enter in an edit box and Esc press nothing.
     void noDefaultButton() {
-        form_->RadioGroup1->SetItemIndex(2);  // Button4 would be refused with a message
-        for (QPushButton* button : form_->findChildren<QPushButton*>()) {
+        window_.Controls().RadioGroup1->SetItemIndex(2);  // Button4 would be refused with a message
+        for (QPushButton* button : window_.Form().findChildren<QPushButton*>()) {
             QVERIFY(!button->isDefault());
         }
         TModalDriver driver;
-        QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        QTest::keyClick(form_->Edit1, Qt::Key_Escape);
-        QTest::keyClick(form_->RadioGroup1->Item(2), Qt::Key_Return);
+        QTest::keyClick(window_.Controls().Edit1, Qt::Key_Return);
+        QTest::keyClick(window_.Controls().Edit1, Qt::Key_Escape);
+        QTest::keyClick(window_.Controls().RadioGroup1->Item(2), Qt::Key_Return);
         QVERIFY(driver.seen.empty());
-        form_->Button4->setFocus();
-        QTest::keyClick(form_->Button4, Qt::Key_Return);
+        window_.Controls().Button4->setFocus();
+        QTest::keyClick(window_.Controls().Button4, Qt::Key_Return);
         QCOMPARE(driver.seen.size(), std::size_t{1});
     }
 
@@ -483,11 +537,11 @@ class TForm1Test : public QObject {
         QFETCH(QString, result);
         QFETCH(bool, elided);
         const std::vector<std::pair<TResultLabel*, std::pair<TPanelField, QLabel*>>> labels = {
-            {form_->Label30, {TPanelField::Label30, form_->Label19}},
-            {form_->Label29, {TPanelField::Label29, form_->Label28}}};
+            {window_.Controls().Label30, {TPanelField::Label30, window_.Controls().Label19}},
+            {window_.Controls().Label29, {TPanelField::Label29, window_.Controls().Label28}}};
         for (const auto& [label, row] : labels) {
             const auto& [field, unit] = row;
-            form_->Panel().SetFieldText(field, result.toStdString());
+            window_.Panel().SetFieldText(field, result.toStdString());
             QCOMPARE(label->x(), 385);
             QVERIFY(label->width() > 39);
             QVERIFY(label->geometry().right() < unit->x());
@@ -517,22 +571,22 @@ class TForm1Test : public QObject {
         const QString system = QLocale::system().decimalPoint();
         SetDecimalSeparator("x");
         QEvent change(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(form_.get(), &change);
+        QCoreApplication::sendEvent(&window_.Form(), &change);
         QCOMPARE(QString::fromStdString(DecimalSeparator()), system.size() == 1 ? system : ".");
     }
 
     void accessibleNames() {
         const std::vector<std::pair<QWidget*, QString>> named = {
-            {form_->Edit1, "Výkon Q [kW]"},
-            {form_->Edit2, "Rozdíl teplot dT [K]"},
-            {form_->Edit3, "Průtok V [m³/h]"},
-            {form_->Edit4, "Rychlost v [m/s]"},
-            {form_->Edit5, "Průměr DN [mm]"},
-            {form_->ComboBox1, "Rozměry A [mm]"},
-            {form_->Label30, "Plocha S [m²]"},
-            {form_->Label29, "Nejmenší druhý rozměr rozvodu B [mm]"},
-            {form_->RadioGroup1, "Veličiny pro výpočty"},
-            {form_->RadioGroup2, "Geometrie rozvodu"}};
+            {window_.Controls().Edit1, "Výkon Q [kW]"},
+            {window_.Controls().Edit2, "Rozdíl teplot dT [K]"},
+            {window_.Controls().Edit3, "Průtok V [m³/h]"},
+            {window_.Controls().Edit4, "Rychlost v [m/s]"},
+            {window_.Controls().Edit5, "Průměr DN [mm]"},
+            {window_.Controls().ComboBox1, "Rozměry A [mm]"},
+            {window_.Controls().Label30, "Plocha S [m²]"},
+            {window_.Controls().Label29, "Nejmenší druhý rozměr rozvodu B [mm]"},
+            {window_.Controls().RadioGroup1, "Veličiny pro výpočty"},
+            {window_.Controls().RadioGroup2, "Geometrie rozvodu"}};
         for (const auto& [control, name] : named) {
             QCOMPARE(control->accessibleName(), name);
         }

@@ -1,10 +1,15 @@
 #include "ui_test_support.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 
 #include "error_message.h"
@@ -25,6 +30,13 @@ void PrepareEnvironment() {
     }
     static QTemporaryDir runtimeDirectory;  // created with mode 0700
     qputenv("XDG_RUNTIME_DIR", runtimeDirectory.path().toLocal8Bit());
+}
+
+bool TWindowFixture::Open() {
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    form_->activateWindow();
+    return QTest::qWaitForWindowActive(form_.get());
 }
 
 namespace {
@@ -97,6 +109,117 @@ TModalDriver::TAction PressKey(Qt::Key key) {
         QWidget* target = modal.focusWidget() != nullptr ? modal.focusWidget() : &modal;
         QTest::keyClick(target, key);
     };
+}
+
+namespace {
+
+QList<QWidget*> ChildControls(const QWidget& container) {
+    return container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+}
+
+// A control's name, or its class and text where it has no name.
+QString NameOf(const QWidget& control) {
+    if (!control.objectName().isEmpty()) {
+        return control.objectName();
+    }
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        text = label->text().left(12);
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        text = button->text();
+    }
+    return QStringLiteral("%1 \"%2\"").arg(control.metaObject()->className(), text);
+}
+
+QString Describe(const QWidget& control, const QSize& needed) {
+    return QStringLiteral("%1: needs %2 x %3, has %4 x %5")
+        .arg(NameOf(control))
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(control.width())
+        .arg(control.height());
+}
+
+// The size that a label's shown text or picture takes.
+QSize LabelContentSize(const QLabel& label) {
+    if (!label.pixmap().isNull()) {
+        return label.pixmap().deviceIndependentSize().toSize();
+    }
+    const int flags = Qt::TextExpandTabs | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect area(0, 0, label.contentsRect().width(), 0xFFFF);
+    return label.fontMetrics().boundingRect(area, flags, label.text()).size();
+}
+
+// A button's caption without its accelerator mark, and the style's area for it.
+bool ButtonCaptionFits(const QAbstractButton& button, QSize* needed) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
+    const QRect contents = button.style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, &button);
+    QString caption = button.text();
+    caption.remove(QLatin1Char('&'));
+    const QFontMetrics metrics = button.fontMetrics();
+    *needed = QSize(metrics.horizontalAdvance(caption), metrics.height());
+    return needed->width() <= contents.width() && needed->height() <= contents.height();
+}
+
+}  // namespace
+
+QStringList ControlsOutside(const QWidget& container) {
+    QStringList outside;
+    for (const QWidget* control : ChildControls(container)) {
+        if (!container.rect().contains(control->geometry())) {
+            outside << NameOf(*control);
+        }
+    }
+    return outside;
+}
+
+QStringList OverlappingControls(const QWidget& container, const QStringList& intendedOverlaps) {
+    QStringList overlapping;
+    const QList<QWidget*> controls = ChildControls(container);
+    for (qsizetype upper = 0; upper < controls.size(); ++upper) {
+        for (qsizetype lower = 0; lower < upper; ++lower) {
+            if (!controls[upper]->geometry().intersects(controls[lower]->geometry())) {
+                continue;
+            }
+            const QString pair =
+                NameOf(*controls[upper]) + QLatin1Char('/') + NameOf(*controls[lower]);
+            if (!intendedOverlaps.contains(pair)) {
+                overlapping << pair;
+            }
+        }
+    }
+    return overlapping;
+}
+
+QStringList ClippedControls(const QWidget& container) {
+    QStringList clipped;
+    for (const QWidget* control : ChildControls(container)) {
+        QSize needed;
+        bool fits = true;
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            needed = LabelContentSize(*label);
+            fits = needed.width() <= label->contentsRect().width() &&
+                   needed.height() <= label->contentsRect().height();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            fits = ButtonCaptionFits(*button, &needed);
+        } else if (qobject_cast<const QLineEdit*>(control) != nullptr) {
+            needed = control->minimumSizeHint();
+            fits = needed.height() <= control->height();
+        } else if (const auto* box = qobject_cast<const QComboBox*>(control)) {
+            // The style's frame may take more than the layout leaves; the line must show.
+            const QLineEdit* line = box->lineEdit();
+            needed = QSize(0, line != nullptr ? line->fontMetrics().height() : 0);
+            fits = line == nullptr || needed.height() <= line->height();
+        }
+        if (!fits) {
+            clipped << Describe(*control, needed);
+        }
+    }
+    return clipped;
 }
 
 }  // namespace vetrolan::testui

@@ -1,5 +1,6 @@
-// What the window tests share: a headless, private environment for Qt, and a driver for the
-// modal windows that open while a test runs.
+// What the window tests share: a headless, private environment for Qt, the window as a test
+// opens it, a driver for the modal windows that open while a test runs, and checks of a
+// laid-out window's geometry.
 #pragma once
 
 #include <QApplication>
@@ -10,15 +11,33 @@
 #include <QtTest>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "application.h"
+#include "form1.h"
 
 namespace vetrolan::testui {
 
 // Without a display the tests run on the offscreen platform, and Qt gets a private runtime
 // directory (mode 0700) of its own.
 void PrepareEnvironment();
+
+// The window as a user meets it: built, shown and active. A test opens a fresh one in its
+// init() and closes it in its cleanup().
+class TWindowFixture {
+  public:
+    // Builds and shows the window; false when it does not become the active window.
+    bool Open();
+    void Close() { form_.reset(); }
+
+    TForm1& Form() const { return *form_; }
+    TDuctPanel& Panel() const { return form_->Panel(); }
+    const TForm1Controls& Controls() const { return form_->Controls(); }
+
+  private:
+    std::unique_ptr<TForm1> form_;
+};
 
 // One modal window as the tests saw it open.
 struct TSeenModal {
@@ -52,6 +71,17 @@ class TModalDriver : public QObject {
 // Actions for the driver.
 TModalDriver::TAction AnswerPrompt(const QString& answer);  // types it, clicks OK
 TModalDriver::TAction PressKey(Qt::Key key);                // a key on the modal window
+
+// Geometry checks of a laid-out window or dialog, each listing what it found wrong (empty
+// when nothing is), so that a failure names the controls.
+// The direct child controls that do not lie wholly inside the container's client area.
+QStringList ControlsOutside(const QWidget& container);
+// The pairs of direct child controls that overlap, except the named pairs ("upper/lower").
+QStringList OverlappingControls(const QWidget& container, const QStringList& intendedOverlaps);
+// The direct child controls whose text or picture does not fit into them: a label's shown
+// text (wrapped where the label wraps) or picture, a button's caption within the style's
+// contents area, an edit box's text line, the text line of an editable combo box.
+QStringList ClippedControls(const QWidget& container);
 
 }  // namespace vetrolan::testui
 

@@ -197,7 +197,7 @@ class TUiStressTest : public QObject {
     bool Responsive() const;
 
     TRandom random_;
-    std::unique_ptr<TForm1> form_;
+    testui::TWindowFixture window_;
     std::unique_ptr<TRandomAnswerer> answerer_;
     std::deque<QString> recent_;  // the last actions, for the report
 };
@@ -206,31 +206,28 @@ void TUiStressTest::init() {
     const std::uint64_t seed = Seed();
     qInfo("VETROLAN_SEED=%llu", static_cast<unsigned long long>(seed));
     random_.seed(seed);
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    form_->Edit1->setFocus();
+    QVERIFY(window_.Open());
+    window_.Controls().Edit1->setFocus();
     answerer_ = std::make_unique<TRandomAnswerer>(random_);
 }
 
 void TUiStressTest::cleanup() {
     answerer_.reset();
-    form_.reset();
+    window_.Close();
 }
 
 // Keeps the window active, so that the keys reach its controls: on the offscreen platform a
 // closing modal window may leave no window active, where a desktop would reactivate its owner.
 void TUiStressTest::KeepActive() {
-    if (QApplication::activeWindow() != form_.get()) {
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    if (QApplication::activeWindow() != &window_.Form()) {
+        window_.Form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window_.Form()));
     }
 }
 
 QWidget& TUiStressTest::FocusTarget() const {
     QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? *focus : *form_;
+    return focus != nullptr ? *focus : window_.Form();
 }
 
 void TUiStressTest::PressRandomKey(QWidget& target) {
@@ -279,9 +276,11 @@ void TUiStressTest::PressRandomKey(QWidget& target) {
 }
 
 void TUiStressTest::ClickRandomControl() {
-    QWidget* const controls[] = {form_->Edit1,   form_->Edit2,   form_->Edit3,   form_->Edit4,
-                                 form_->Edit5,   form_->Button1, form_->Button2, form_->Button3,
-                                 form_->Button4, form_->Button5};
+    QWidget* const controls[] = {window_.Controls().Edit1,   window_.Controls().Edit2,
+                                 window_.Controls().Edit3,   window_.Controls().Edit4,
+                                 window_.Controls().Edit5,   window_.Controls().Button1,
+                                 window_.Controls().Button2, window_.Controls().Button3,
+                                 window_.Controls().Button4, window_.Controls().Button5};
     QWidget* control = Pick(random_, controls);
     recent_.push_back(QStringLiteral("click %1").arg(control->objectName()));
     QTest::mouseClick(control, Qt::LeftButton);
@@ -306,11 +305,11 @@ void TUiStressTest::ClosePopup() {
 void TUiStressTest::UseSizeList() {
     if (Uniform(random_, 0, 1) == 0) {
         recent_.push_back(QStringLiteral("open the size list"));
-        QTest::mouseClick(form_->ComboBox1, Qt::LeftButton);
+        QTest::mouseClick(window_.Controls().ComboBox1, Qt::LeftButton);
         ClosePopup();
         return;
     }
-    form_->ComboBox1->setFocus();
+    window_.Controls().ComboBox1->setFocus();
     const QString typed = QString::number(Uniform(random_, 0, 600));
     recent_.push_back(QStringLiteral("type %1 into the size list").arg(typed));
     TypeText(&FocusTarget(), typed);
@@ -328,7 +327,8 @@ void TUiStressTest::RandomStep() {
     } else if (kind < 75) {
         ClickRandomControl();
     } else if (kind < 87) {
-        TRadioGroup* group = Uniform(random_, 0, 1) ? form_->RadioGroup1 : form_->RadioGroup2;
+        TRadioGroup* group = Uniform(random_, 0, 1) ? window_.Controls().RadioGroup1
+                                                    : window_.Controls().RadioGroup2;
         const int item = Uniform(random_, 0, group->ItemCount() - 1);
         recent_.push_back(QStringLiteral("click %1 item %2").arg(group->objectName()).arg(item));
         QRadioButton* button = group->Item(item);
@@ -349,9 +349,10 @@ void TUiStressTest::RandomStep() {
 }
 
 QString TUiStressTest::ControlInconsistency(int control) const {
-    const TDuctPanel& panel = form_->Panel();
-    QWidget* const widgets[] = {form_->Edit1, form_->Edit2, form_->Edit3,
-                                form_->Edit4, form_->Edit5, form_->ComboBox1};
+    const TDuctPanel& panel = window_.Panel();
+    QWidget* const widgets[] = {window_.Controls().Edit1, window_.Controls().Edit2,
+                                window_.Controls().Edit3, window_.Controls().Edit4,
+                                window_.Controls().Edit5, window_.Controls().ComboBox1};
     QWidget* widget = widgets[control];
     const TFieldState state = panel.FieldState(static_cast<TInputControl>(control));
     const TFieldState expected =
@@ -373,32 +374,32 @@ QString TUiStressTest::ControlInconsistency(int control) const {
 }
 
 QString TUiStressTest::TextInconsistency() const {
-    const TDuctPanel& panel = form_->Panel();
+    const TDuctPanel& panel = window_.Panel();
     const auto text = [&panel](TPanelField field) {
         return QString::fromStdString(panel.FieldText(field));
     };
     using enum TPanelField;
-    const std::pair<QLineEdit*, TPanelField> edits[] = {{form_->Edit1, Edit1},
-                                                        {form_->Edit2, Edit2},
-                                                        {form_->Edit3, Edit3},
-                                                        {form_->Edit4, Edit4},
-                                                        {form_->Edit5, Edit5}};
+    const std::pair<QLineEdit*, TPanelField> edits[] = {{window_.Controls().Edit1, Edit1},
+                                                        {window_.Controls().Edit2, Edit2},
+                                                        {window_.Controls().Edit3, Edit3},
+                                                        {window_.Controls().Edit4, Edit4},
+                                                        {window_.Controls().Edit5, Edit5}};
     for (const auto& [edit, field] : edits) {
         if (edit->text() != text(field)) {
             return edit->objectName() + QStringLiteral(" shows \"%1\", the panel holds \"%2\"")
                                             .arg(edit->text(), text(field));
         }
     }
-    if (form_->Label30->FullText() != text(Label30) ||
-        form_->Label29->FullText() != text(Label29)) {
+    if (window_.Controls().Label30->FullText() != text(Label30) ||
+        window_.Controls().Label29->FullText() != text(Label29)) {
         return QStringLiteral("a result label differs from the panel");
     }
-    if (form_->ComboBox1->currentText() != QString::fromStdString(panel.SizeText()) ||
-        form_->ComboBox1->currentIndex() != panel.SizeIndex().value_or(-1)) {
+    if (window_.Controls().ComboBox1->currentText() != QString::fromStdString(panel.SizeText()) ||
+        window_.Controls().ComboBox1->currentIndex() != panel.SizeIndex().value_or(-1)) {
         return QStringLiteral("the size list differs from the panel");
     }
-    if (form_->RadioGroup1->ItemIndex() != Ordinal(panel.QuantitySet()) ||
-        form_->RadioGroup2->ItemIndex() != Ordinal(panel.Geometry())) {
+    if (window_.Controls().RadioGroup1->ItemIndex() != Ordinal(panel.QuantitySet()) ||
+        window_.Controls().RadioGroup2->ItemIndex() != Ordinal(panel.Geometry())) {
         return QStringLiteral("a selector differs from the panel");
     }
     return QString();
@@ -430,7 +431,7 @@ QString TUiStressTest::MessageInconsistency() const {
 }
 
 QString TUiStressTest::Inconsistency() const {
-    if (QApplication::activeModalWidget() != nullptr || !form_->isVisible()) {
+    if (QApplication::activeModalWidget() != nullptr || !window_.Form().isVisible()) {
         return QStringLiteral("a modal window stayed open, or the window is gone");
     }
     for (int control = 0; control < InputControlCount; ++control) {
@@ -445,7 +446,7 @@ QString TUiStressTest::Inconsistency() const {
 
 bool TUiStressTest::Responsive() const {
     bool answered = false;
-    QTimer::singleShot(0, form_.get(), [&answered] { answered = true; });
+    QTimer::singleShot(0, &window_.Form(), [&answered] { answered = true; });
     return QTest::qWaitFor([&answered] { return answered; }, ResponseTimeoutMs);
 }
 
