@@ -115,6 +115,22 @@ T Compose(std::uint64_t significand, int exponent2) {
     }
 }
 
+// The value with the given encoding.
+template <typename T = Extended>
+T FromBits(TExtendedBits bits) {
+    if constexpr (std::is_same_v<T, long double>) {
+        unsigned char bytes[sizeof(long double)] = {};
+        std::memcpy(bytes, &bits.significand, 8);  // little-endian x87 layout
+        bytes[8] = static_cast<unsigned char>(bits.signExponent & 0xFF);
+        bytes[9] = static_cast<unsigned char>(bits.signExponent >> 8);
+        long double value;
+        std::memcpy(&value, bytes, sizeof value);
+        return value;
+    } else {
+        return T::FromBits(bits.signExponent, bits.significand);
+    }
+}
+
 // The nearest Extended to a long double of this platform's format.
 template <typename T = Extended>
 T FromLongDouble(long double value) {
