@@ -301,9 +301,12 @@ class SoftExtended {
   private:
     static constexpr std::uint16_t SignWord(bool negative) { return negative ? kSignBit : 0; }
     constexpr int BiasedExponent() const { return signExponent_ & kExponentMask; }
-    // Orders magnitudes: the exponent field, then the significand.
+    // Orders magnitudes: the exponent field, then the significand. The x87 unit reads a
+    // denormal encoding with the integer bit set (which no operation produces) as having the
+    // exponent field 1.
     constexpr TWide MagnitudeKey() const {
-        return {static_cast<std::uint64_t>(BiasedExponent()), significand_};
+        const bool pseudoDenormal = BiasedExponent() == 0 && (significand_ & kIntegerBit) != 0;
+        return {static_cast<std::uint64_t>(pseudoDenormal ? 1 : BiasedExponent()), significand_};
     }
 
     // Whether the discarded low bits (shift of them, plus the sticky fraction below) round the

@@ -52,7 +52,7 @@ bool RandomSign(TGenerator& random) {
 long double AnyEncoding(TGenerator& random) {
     const int biased = Uniform(random, 0, kMaxBiased);
     const std::uint64_t significand =
-        biased == 0 ? random() >> Uniform(random, 1, 64) : Normalized(random);
+        biased == 0 ? random() >> Uniform(random, 1, 63) : Normalized(random);
     return FromFields(RandomSign(random), biased, significand);
 }
 
