@@ -20,13 +20,21 @@ build_bench() {
 
 build_bench "$build" -DVETROLAN_SOFT_EXTENDED=OFF
 build_bench "$build-soft" -DVETROLAN_SOFT_EXTENDED=ON
-options=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false)
-"$build/bench/vetrolan_bench" "${options[@]}" "$@" | tee "$build/hardware.txt"
+options=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
+# Shows a run and keeps a copy without colours (the ratio reporter always colours its table).
+show_and_keep() {
+    local copy=$1
+    shift
+    "$@" >"$copy.raw"
+    cat "$copy.raw"
+    sed 's/\x1b\[[0-9;]*m//g' "$copy.raw" >"$copy"
+}
+show_and_keep "$build/hardware.txt" "$build/bench/vetrolan_bench" "${options[@]}" "$@"
 
 echo
 echo "The five commands with the software extended type:"
-"$build-soft/bench/vetrolan_bench" "${options[@]}" --benchmark_filter='Compute.*/panel' "$@" |
-    tee "$build/software.txt"
+show_and_keep "$build/software.txt" "$build-soft/bench/vetrolan_bench" "${options[@]}" \
+    --benchmark_filter='Compute.*/panel' "$@"
 
 # The median CPU time of each command's panel benchmark, in ns.
 medians() {
