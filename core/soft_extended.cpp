@@ -10,10 +10,10 @@ namespace {
 // error, one integer Newton step from above (which stays at or above the floor of the root and
 // lands within one of it), then an exact correction.
 std::uint64_t IntegerSquareRoot(TWide n) {
-    constexpr double kMargin = 0x1p14;  // the estimate is within 2^12 of the root
+    constexpr double Margin = 0x1p14;  // the estimate is within 2^12 of the root
     const double estimate =
         std::sqrt(std::ldexp(static_cast<double>(n.high), 64) + static_cast<double>(n.low)) +
-        kMargin;
+        Margin;
     const std::uint64_t above =
         estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
     // above >= √n > n / 2^64, so n.high < above and the quotient fits into 64 bits.

@@ -73,17 +73,17 @@ constexpr TWide Subtract(TWide a, TWide b) {
 
 // The full product of two 64-bit numbers, from 32-bit halves.
 constexpr TWide Multiply(std::uint64_t a, std::uint64_t b) {
-    constexpr std::uint64_t kHalfMask = 0xFFFFFFFF;
-    const std::uint64_t aLow = a & kHalfMask;
+    constexpr std::uint64_t HalfMask = 0xFFFFFFFF;
+    const std::uint64_t aLow = a & HalfMask;
     const std::uint64_t aHigh = a >> 32;
-    const std::uint64_t bLow = b & kHalfMask;
+    const std::uint64_t bLow = b & HalfMask;
     const std::uint64_t bHigh = b >> 32;
     const std::uint64_t lowLow = aLow * bLow;
     const std::uint64_t highLow = aHigh * bLow;
     const std::uint64_t lowHigh = aLow * bHigh;
-    const std::uint64_t middle = (lowLow >> 32) + (highLow & kHalfMask) + (lowHigh & kHalfMask);
+    const std::uint64_t middle = (lowLow >> 32) + (highLow & HalfMask) + (lowHigh & HalfMask);
     return {aHigh * bHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32),
-            (middle << 32) | (lowLow & kHalfMask)};
+            (middle << 32) | (lowLow & HalfMask)};
 }
 
 // A quotient below 2^64 and its remainder.
@@ -95,20 +95,20 @@ struct TDivision {
 // Steps one 32-bit digit of the schoolbook division by a divisor with its top bit set:
 // (rest * 2^32 + digit) / divisor, where rest < divisor.
 constexpr TDivision DivideStep(std::uint64_t rest, std::uint64_t digit, std::uint64_t divisor) {
-    constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+    constexpr std::uint64_t Base = std::uint64_t{1} << 32;
     const std::uint64_t divisorHigh = divisor >> 32;
-    const std::uint64_t divisorLow = divisor & (kBase - 1);
+    const std::uint64_t divisorLow = divisor & (Base - 1);
     std::uint64_t quotient = rest / divisorHigh;
     std::uint64_t estimateRest = rest - quotient * divisorHigh;
-    while (quotient >= kBase || quotient * divisorLow > kBase * estimateRest + digit) {
+    while (quotient >= Base || quotient * divisorLow > Base * estimateRest + digit) {
         --quotient;
         estimateRest += divisorHigh;
-        if (estimateRest >= kBase) {
+        if (estimateRest >= Base) {
             break;
         }
     }
     // Wraps modulo 2^64 on purpose: the true value is below the divisor.
-    return {quotient, rest * kBase + digit - quotient * divisor};
+    return {quotient, rest * Base + digit - quotient * divisor};
 }
 
 // (high * 2^64 + low) / divisor for a divisor with its top bit set and high < divisor.
@@ -122,13 +122,13 @@ constexpr TDivision Divide(std::uint64_t high, std::uint64_t low, std::uint64_t 
 
 class SoftExtended {
   public:
-    static constexpr int kExponentBias = 16383;
-    static constexpr std::uint16_t kExponentMask = 0x7FFF;
-    static constexpr std::uint16_t kSignBit = 0x8000;
-    static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+    static constexpr int ExponentBias = 16383;
+    static constexpr std::uint16_t ExponentMask = 0x7FFF;
+    static constexpr std::uint16_t SignMask = 0x8000;
+    static constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
     // value = significand * 2^quantum: the quantum of the denormals and the largest one.
-    static constexpr int kSmallestQuantum = 1 - kExponentBias - 63;                 // -16445
-    static constexpr int kLargestQuantum = kExponentMask - 1 - kExponentBias - 63;  // 16320
+    static constexpr int SmallestQuantum = 1 - ExponentBias - 63;                // -16445
+    static constexpr int LargestQuantum = ExponentMask - 1 - ExponentBias - 63;  // 16320
 
     constexpr SoftExtended() = default;  // +0
 
@@ -162,24 +162,24 @@ class SoftExtended {
     static SoftExtended FromLongDouble(long double value);
 
     static constexpr SoftExtended Infinity(bool negative) {
-        return FromBits(SignWord(negative) | kExponentMask, kIntegerBit);
+        return FromBits(SignWord(negative) | ExponentMask, IntegerBit);
     }
     // The x87 default NaN ("real indefinite").
     static constexpr SoftExtended QuietNaN() {
-        return FromBits(kSignBit | kExponentMask, kIntegerBit | (kIntegerBit >> 1));
+        return FromBits(SignMask | ExponentMask, IntegerBit | (IntegerBit >> 1));
     }
 
-    constexpr bool SignBit() const { return (signExponent_ & kSignBit) != 0; }
-    constexpr bool IsFinite() const { return BiasedExponent() != kExponentMask; }
-    constexpr bool IsNan() const { return !IsFinite() && (significand_ & ~kIntegerBit) != 0; }
+    constexpr bool SignBit() const { return (signExponent_ & SignMask) != 0; }
+    constexpr bool IsFinite() const { return BiasedExponent() != ExponentMask; }
+    constexpr bool IsNan() const { return !IsFinite() && (significand_ & ~IntegerBit) != 0; }
     constexpr bool IsInfinite() const { return !IsFinite() && !IsNan(); }
     constexpr bool IsZero() const { return IsFinite() && significand_ == 0; }
 
     constexpr SoftExtended operator-() const {
-        return FromBits(signExponent_ ^ kSignBit, significand_);
+        return FromBits(signExponent_ ^ SignMask, significand_);
     }
     constexpr SoftExtended Magnitude() const {
-        return FromBits(signExponent_ & kExponentMask, significand_);
+        return FromBits(signExponent_ & ExponentMask, significand_);
     }
 
     // A finite non-zero value as ±significand * 2^exponent, the significand's top bit set.
@@ -191,7 +191,7 @@ class SoftExtended {
     constexpr TUnpacked Unpack() const {
         const int biased = BiasedExponent() == 0 ? 1 : BiasedExponent();
         const int shift = std::countl_zero(significand_);
-        return {SignBit(), significand_ << shift, biased - kExponentBias - 63 - shift};
+        return {SignBit(), significand_ << shift, biased - ExponentBias - 63 - shift};
     }
 
     friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
@@ -255,10 +255,10 @@ class SoftExtended {
         if (!IsFinite() || IsZero()) {
             return *this;
         }
-        constexpr int kBeyondAnyResult = 40000;
-        const int bounded = exponent > kBeyondAnyResult    ? kBeyondAnyResult
-                            : exponent < -kBeyondAnyResult ? -kBeyondAnyResult
-                                                           : exponent;
+        constexpr int BeyondAnyResult = 40000;
+        const int bounded = exponent > BeyondAnyResult    ? BeyondAnyResult
+                            : exponent < -BeyondAnyResult ? -BeyondAnyResult
+                                                          : exponent;
         const TUnpacked x = Unpack();
         return RoundToFormat(x.negative, {0, x.significand}, x.exponent + bounded, false);
     }
@@ -273,7 +273,7 @@ class SoftExtended {
             return FromBits(SignWord(negative), 0);
         }
         const int leading = exponent + length - 64;
-        int quantum = leading > kSmallestQuantum ? leading : kSmallestQuantum;
+        int quantum = leading > SmallestQuantum ? leading : SmallestQuantum;
         const int shift = quantum - exponent;
         if (shift > 128) {
             return FromBits(SignWord(negative), 0);  // below half the smallest denormal
@@ -286,26 +286,26 @@ class SoftExtended {
             if (RoundsUp(significand, wide::LowBits(magnitude, shift), shift, sticky)) {
                 ++significand;
                 if (significand == 0) {
-                    significand = kIntegerBit;
+                    significand = IntegerBit;
                     ++quantum;
                 }
             }
         }
-        if (quantum > kLargestQuantum) {
+        if (quantum > LargestQuantum) {
             return Infinity(negative);
         }
-        const int biased = (significand & kIntegerBit) != 0 ? quantum - kSmallestQuantum + 1 : 0;
+        const int biased = (significand & IntegerBit) != 0 ? quantum - SmallestQuantum + 1 : 0;
         return FromBits(SignWord(negative) | static_cast<std::uint16_t>(biased), significand);
     }
 
   private:
-    static constexpr std::uint16_t SignWord(bool negative) { return negative ? kSignBit : 0; }
-    constexpr int BiasedExponent() const { return signExponent_ & kExponentMask; }
+    static constexpr std::uint16_t SignWord(bool negative) { return negative ? SignMask : 0; }
+    constexpr int BiasedExponent() const { return signExponent_ & ExponentMask; }
     // Orders magnitudes: the exponent field, then the significand. The x87 unit reads a
     // denormal encoding with the integer bit set (which no operation produces) as having the
     // exponent field 1.
     constexpr TWide MagnitudeKey() const {
-        const bool pseudoDenormal = BiasedExponent() == 0 && (significand_ & kIntegerBit) != 0;
+        const bool pseudoDenormal = BiasedExponent() == 0 && (significand_ & IntegerBit) != 0;
         return {static_cast<std::uint64_t>(pseudoDenormal ? 1 : BiasedExponent()), significand_};
     }
 
@@ -372,14 +372,14 @@ struct std::numeric_limits<vetrolan::SoftExtended> {
     static constexpr bool traps = false;
     static constexpr bool tinyness_before = false;
 
-    static constexpr T min() noexcept { return T::FromBits(1, T::kIntegerBit); }
+    static constexpr T min() noexcept { return T::FromBits(1, T::IntegerBit); }
     static constexpr T max() noexcept { return T::FromBits(0x7FFE, ~std::uint64_t{0}); }
     static constexpr T lowest() noexcept { return -max(); }
     static constexpr T epsilon() noexcept {
-        return T::FromBits(T::kExponentBias - 63, T::kIntegerBit);
+        return T::FromBits(T::ExponentBias - 63, T::IntegerBit);
     }
     static constexpr T round_error() noexcept {
-        return T::FromBits(T::kExponentBias - 1, T::kIntegerBit);
+        return T::FromBits(T::ExponentBias - 1, T::IntegerBit);
     }
     static constexpr T infinity() noexcept { return T::Infinity(false); }
     static constexpr T quiet_NaN() noexcept { return T::QuietNaN(); }

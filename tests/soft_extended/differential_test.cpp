@@ -59,14 +59,14 @@ class TDisagreements {
         if (Agree(hardware, software)) {
             return;
         }
-        if (++count_ <= kReported) {
+        if (++count_ <= Reported) {
             ADD_FAILURE() << operation_ << " " << operands << ": x87 " << Hex(hardware)
                           << ", software " << Hex(software);
         }
     }
 
   private:
-    static constexpr std::uint64_t kReported = 10;
+    static constexpr std::uint64_t Reported = 10;
     const char* operation_;
     std::uint64_t count_ = 0;
 };

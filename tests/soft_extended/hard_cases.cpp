@@ -10,15 +10,15 @@ namespace {
 
 __extension__ typedef unsigned __int128 Uint128;
 
-constexpr int kMaxBiased = 0x7FFE;
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+constexpr int MaxBiased = 0x7FFE;
+constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
 // value = significand * 2^exponent with a 64-bit significand: the exponents of the normal range.
-constexpr int kLowestExponent = -16445;
-constexpr int kHighestExponent = 16320;
+constexpr int LowestExponent = -16445;
+constexpr int HighestExponent = 16320;
 // Binary exponents (floor of log2) of the results: normal range and denormal range.
-constexpr int kLargestResult = 16383;
-constexpr int kSmallestNormalResult = -16382;
-constexpr int kSmallestDenormalResult = -16445;
+constexpr int LargestResult = 16383;
+constexpr int SmallestNormalResult = -16382;
+constexpr int SmallestDenormalResult = -16445;
 
 int Uniform(TGenerator& random, int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
@@ -29,13 +29,13 @@ bool Chance(TGenerator& random, double probability) {
 }
 
 std::uint64_t Normalized(TGenerator& random) {
-    return random() | kIntegerBit;
+    return random() | IntegerBit;
 }
 
 // A random odd integer of exactly `bits` bits (1 to 64).
 std::uint64_t OddOfLength(TGenerator& random, int bits) {
     const std::uint64_t top = std::uint64_t{1} << (bits - 1);
-    const std::uint64_t mask = top == kIntegerBit ? ~std::uint64_t{0} : (top << 1) - 1;
+    const std::uint64_t mask = top == IntegerBit ? ~std::uint64_t{0} : (top << 1) - 1;
     return (random() & mask) | top | 1;
 }
 
@@ -50,7 +50,7 @@ bool RandomSign(TGenerator& random) {
 
 // Any encoding of a finite number, every exponent field alike, denormals and zeros included.
 long double AnyEncoding(TGenerator& random) {
-    const int biased = Uniform(random, 0, kMaxBiased);
+    const int biased = Uniform(random, 0, MaxBiased);
     const std::uint64_t significand =
         biased == 0 ? random() >> Uniform(random, 1, 63) : Normalized(random);
     return FromFields(RandomSign(random), biased, significand);
@@ -58,16 +58,16 @@ long double AnyEncoding(TGenerator& random) {
 
 // Two operand exponents within the normal range that add up to total.
 std::pair<int, int> SplitSum(TGenerator& random, int total) {
-    const int low = std::max(kLowestExponent, total - kHighestExponent);
-    const int high = std::min(kHighestExponent, total - kLowestExponent);
+    const int low = std::max(LowestExponent, total - HighestExponent);
+    const int high = std::min(HighestExponent, total - LowestExponent);
     const int first = Uniform(random, low, high);
     return {first, total - first};
 }
 
 // Two operand exponents within the normal range that differ by difference.
 std::pair<int, int> SplitDifference(TGenerator& random, int difference) {
-    const int low = std::max(kLowestExponent, kLowestExponent + difference);
-    const int high = std::min(kHighestExponent, kHighestExponent + difference);
+    const int low = std::max(LowestExponent, LowestExponent + difference);
+    const int high = std::min(HighestExponent, HighestExponent + difference);
     const int first = Uniform(random, low, high);
     return {first, first - difference};
 }
@@ -76,11 +76,11 @@ std::pair<int, int> SplitDifference(TGenerator& random, int difference) {
 int ResultExponent(TGenerator& random) {
     switch (Uniform(random, 0, 3)) {
         case 0:
-            return Uniform(random, kLargestResult - 2, kLargestResult + 1);
+            return Uniform(random, LargestResult - 2, LargestResult + 1);
         case 1:
-            return Uniform(random, kSmallestDenormalResult - 2, kSmallestNormalResult + 1);
+            return Uniform(random, SmallestDenormalResult - 2, SmallestNormalResult + 1);
         default:
-            return Uniform(random, kSmallestNormalResult, kLargestResult);
+            return Uniform(random, SmallestNormalResult, LargestResult);
     }
 }
 
@@ -100,15 +100,15 @@ std::pair<std::uint64_t, std::uint64_t> HalfwayProduct(TGenerator& random) {
         const std::int64_t offset = Uniform(random, -3, 3);
         const bool wideProduct = Chance(random, 0.5);  // product >= 2^127: 64 discarded bits
         const int discarded = wideProduct ? 64 : 63;
-        const std::uint64_t mask = wideProduct ? ~std::uint64_t{0} : kIntegerBit - 1;
+        const std::uint64_t mask = wideProduct ? ~std::uint64_t{0} : IntegerBit - 1;
         const std::uint64_t target =
             ((std::uint64_t{1} << (discarded - 1)) + static_cast<std::uint64_t>(offset)) & mask;
         std::uint64_t y = (target * InverseModulo2To64(x)) & mask;
         if (!wideProduct) {
-            y |= kIntegerBit;
+            y |= IntegerBit;
         }
         const Uint128 product = Uint128{x} * y;
-        if ((y & kIntegerBit) != 0 && (product >> 127 != 0) == wideProduct) {
+        if ((y & IntegerBit) != 0 && (product >> 127 != 0) == wideProduct) {
             return {x, y};
         }
     }
@@ -132,8 +132,8 @@ TPair DenormalTieProduct(TGenerator& random) {
     const int bitsA = Uniform(random, 1, 40);
     const int bitsB = Uniform(random, 1, 64 - bitsA);
     const int below = Uniform(random, 1, 3);
-    const int ea = Uniform(random, kLowestExponent, -1 - below);
-    const int eb = kLowestExponent - below - ea;
+    const int ea = Uniform(random, LowestExponent, -1 - below);
+    const int eb = LowestExponent - below - ea;
     return {Scaled(RandomSign(random), OddOfLength(random, bitsA), ea),
             Scaled(RandomSign(random), OddOfLength(random, bitsB), eb)};
 }
@@ -147,16 +147,16 @@ long double SignedZero(TGenerator& random) {
 TPair NearRangeEnds(TGenerator& random) {
     const std::uint64_t nearTop =
         ~std::uint64_t{0} - static_cast<std::uint64_t>(Uniform(random, 0, 3));
-    const std::uint64_t nearOne = kIntegerBit + static_cast<std::uint64_t>(Uniform(random, 0, 3));
+    const std::uint64_t nearOne = IntegerBit + static_cast<std::uint64_t>(Uniform(random, 0, 3));
     const std::uint64_t belowOne =
         ~std::uint64_t{0} - static_cast<std::uint64_t>(Uniform(random, 0, 3));
     if (Chance(random, 0.5)) {
-        return {Scaled(RandomSign(random), nearTop, kHighestExponent),
+        return {Scaled(RandomSign(random), nearTop, HighestExponent),
                 Scaled(RandomSign(random), Chance(random, 0.5) ? nearOne : belowOne, -63)};
     }
-    return {Scaled(RandomSign(random), Normalized(random),
-                   kLowestExponent + 63 + Uniform(random, 0, 2)),
-            Scaled(RandomSign(random), Chance(random, 0.5) ? nearOne : belowOne, -64)};
+    return {
+        Scaled(RandomSign(random), Normalized(random), LowestExponent + 63 + Uniform(random, 0, 2)),
+        Scaled(RandomSign(random), Chance(random, 0.5) ? nearOne : belowOne, -64)};
 }
 
 int BitLength(Uint128 value) {
@@ -174,7 +174,7 @@ std::pair<std::uint64_t, std::uint64_t> HalfwayQuotient(TGenerator& random) {
     std::uint64_t a = static_cast<std::uint64_t>(dividend >> (BitLength(dividend) - 64));
     const std::int64_t offset = Chance(random, 0.5) ? 0 : Uniform(random, -2, 2);
     const std::uint64_t moved = a + static_cast<std::uint64_t>(offset);
-    if ((moved & kIntegerBit) != 0) {
+    if ((moved & IntegerBit) != 0) {
         a = moved;
     }
     return {a, b};
@@ -200,8 +200,8 @@ TPair DenormalTieQuotient(TGenerator& random) {
     const std::uint64_t m = OddOfLength(random, bitsM);
     const std::uint64_t d = OddOfLength(random, bitsD);
     const int below = Uniform(random, 1, 3);
-    const int ea = Uniform(random, kLowestExponent, -200);
-    const int eb = ea - (kLowestExponent - below);
+    const int ea = Uniform(random, LowestExponent, -200);
+    const int eb = ea - (LowestExponent - below);
     return {Scaled(RandomSign(random), m * d, ea), Scaled(RandomSign(random), d, eb)};
 }
 
@@ -224,11 +224,11 @@ long double HalfwayRoot(TGenerator& random) {
     std::uint64_t a = static_cast<std::uint64_t>(square >> shift);
     const std::int64_t offset = Chance(random, 0.5) ? 0 : Uniform(random, -2, 2);
     const std::uint64_t moved = a + static_cast<std::uint64_t>(offset);
-    if ((moved & kIntegerBit) != 0) {
+    if ((moved & IntegerBit) != 0) {
         a = moved;
     }
     const int half =
-        Uniform(random, (kLowestExponent - shift) / 2 + 1, (kHighestExponent - shift) / 2);
+        Uniform(random, (LowestExponent - shift) / 2 + 1, (HighestExponent - shift) / 2);
     return Scaled(false, a, shift + 2 * half);
 }
 
@@ -247,9 +247,9 @@ long double DenormalOperand(TGenerator& random) {
 
 long double FromFields(bool negative, int biasedExponent, std::uint64_t significand) {
     if (biasedExponent == 0) {
-        return Scaled(negative, significand, kLowestExponent);
+        return Scaled(negative, significand, LowestExponent);
     }
-    return Scaled(negative, significand | kIntegerBit, biasedExponent - 16383 - 63);
+    return Scaled(negative, significand | IntegerBit, biasedExponent - 16383 - 63);
 }
 
 TPair MultiplyOperands(TGenerator& random) {
@@ -273,7 +273,7 @@ TPair MultiplyOperands(TGenerator& random) {
             return {DenormalOperand(random), AnyEncoding(random)};
         default:
             return RandomProduct(
-                random, Uniform(random, kSmallestDenormalResult - 70, kSmallestNormalResult));
+                random, Uniform(random, SmallestDenormalResult - 70, SmallestNormalResult));
     }
 }
 
@@ -302,7 +302,7 @@ TPair DivideOperands(TGenerator& random) {
             return {AnyEncoding(random), DenormalOperand(random)};
         default:
             return RandomQuotient(
-                random, Uniform(random, kSmallestDenormalResult - 70, kSmallestNormalResult));
+                random, Uniform(random, SmallestDenormalResult - 70, SmallestNormalResult));
     }
 }
 
@@ -321,7 +321,7 @@ long double SquareRootOperand(TGenerator& random) {
         case 6:
             return SignedZero(random);
         default:
-            return FromFields(false, Uniform(random, 1, kMaxBiased), Normalized(random));
+            return FromFields(false, Uniform(random, 1, MaxBiased), Normalized(random));
     }
 }
 
