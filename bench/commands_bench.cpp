@@ -12,7 +12,6 @@
 
 #include "commands.h"
 #include "duct_panel.h"
-#include "extended.h"
 #include "scripted_host.h"
 
 namespace vetrolan::bench {
@@ -41,18 +40,18 @@ void RunCommand(benchmark::State& state, TQuantitySet set, std::initializer_list
     }
 }
 
-Extended Read(const char* text) {
+long double Read(const char* text) {
     return std::strtold(text, nullptr);
 }
 
-std::string Write(Extended value) {
+std::string Write(long double value) {
     char text[48];
     const int length = std::snprintf(text, sizeof text, "%.17Le", value);
     return std::string(text, static_cast<std::size_t>(length));
 }
 
-Extended PlainRoundArea(Extended dn) {
-    const Extended half = dn / 2;
+long double PlainRoundArea(long double dn) {
+    const long double half = dn / 2;
     return half * half * 314159 / 100000 / 1000000;
 }
 
@@ -71,7 +70,7 @@ void Power(benchmark::State& state) {
 }
 void PlainPower(benchmark::State& state) {
     RunPlain(state, [] {
-        const Extended s = PlainRoundArea(Read("200"));
+        const long double s = PlainRoundArea(Read("200"));
         return Write(Read("10") * 12726 * Read("5") * s / 10000);
     });
 }
@@ -82,7 +81,7 @@ void TempDiff(benchmark::State& state) {
 }
 void PlainTempDiff(benchmark::State& state) {
     RunPlain(state, [] {
-        const Extended s = PlainRoundArea(Read("200"));
+        const long double s = PlainRoundArea(Read("200"));
         return Write(Read("1.998993717") * 10000 / (Read("5") * 12726 * s));
     });
 }
@@ -92,7 +91,7 @@ void Flow(benchmark::State& state) {
 }
 void PlainFlow(benchmark::State& state) {
     RunPlain(state, [] {
-        const Extended s = PlainRoundArea(Read("200"));
+        const long double s = PlainRoundArea(Read("200"));
         return Write(Read("5") * 3600 * s);
     });
 }
@@ -103,7 +102,7 @@ void Velocity(benchmark::State& state) {
 }
 void PlainVelocity(benchmark::State& state) {
     RunPlain(state, [] {
-        const Extended s = PlainRoundArea(Read("200"));
+        const long double s = PlainRoundArea(Read("200"));
         return Write(Read("565.4862") / (s * 3600));
     });
 }
@@ -115,7 +114,7 @@ void Area(benchmark::State& state) {
 void PlainArea(benchmark::State& state) {
     std::string area;
     RunPlain(state, [&area] {
-        const Extended s = Read("360") / (Read("5") * 3600);
+        const long double s = Read("360") / (Read("5") * 3600);
         area = Write(s);
         return Write(std::sqrt(s * 100000 / 314159) * 2000);
     });

@@ -21,7 +21,7 @@ std::vector<Extended> MakeValues(int lowExponent, int highExponent, std::uint64_
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
     std::vector<Extended> values;
     for (std::size_t at = 0; at < InputCount; ++at) {
-        const Extended value = mantissa(random) * std::pow(10.0L, exponent(random));
+        const Extended value = FromLongDouble(mantissa(random) * std::pow(10.0L, exponent(random)));
         values.push_back(ParseNumber(FormatNumber(value)));
     }
     return values;
@@ -37,8 +37,8 @@ void RunParse(benchmark::State& state, const std::vector<Extended>& values, TPar
     }
 }
 
-template <typename TFormat>
-void RunFormat(benchmark::State& state, const std::vector<Extended>& values, TFormat format) {
+template <typename TValue, typename TFormat>
+void RunFormat(benchmark::State& state, const std::vector<TValue>& values, TFormat format) {
     std::size_t at = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(format(values[at]));
@@ -46,11 +46,20 @@ void RunFormat(benchmark::State& state, const std::vector<Extended>& values, TFo
     }
 }
 
+// The same numbers as the C library's long double, read back from their texts.
+std::vector<long double> LibraryValues(const std::vector<Extended>& values) {
+    std::vector<long double> converted;
+    for (const std::string& text : TextsOf(values)) {
+        converted.push_back(std::strtold(text.c_str(), nullptr));
+    }
+    return converted;
+}
+
 Extended CalculatorParse(const std::string& text) {
     return ParseNumber(text);
 }
 
-Extended LibraryParse(const std::string& text) {
+long double LibraryParse(const std::string& text) {
     return std::strtold(text.c_str(), nullptr);
 }
 
@@ -58,7 +67,7 @@ std::string CalculatorFormat(Extended value) {
     return FormatNumber(value);
 }
 
-std::string LibraryFormat(Extended value) {
+std::string LibraryFormat(long double value) {
     char text[48];
     const int length = std::snprintf(text, sizeof text, "%.17Le", value);
     return std::string(text, static_cast<std::size_t>(length));
@@ -80,13 +89,13 @@ void FormatEveryday(benchmark::State& state) {
     RunFormat(state, EverydayValues(), CalculatorFormat);
 }
 void SnprintfEveryday(benchmark::State& state) {
-    RunFormat(state, EverydayValues(), LibraryFormat);
+    RunFormat(state, LibraryValues(EverydayValues()), LibraryFormat);
 }
 void FormatWholeRange(benchmark::State& state) {
     RunFormat(state, WholeRangeValues(), CalculatorFormat);
 }
 void SnprintfWholeRange(benchmark::State& state) {
-    RunFormat(state, WholeRangeValues(), LibraryFormat);
+    RunFormat(state, LibraryValues(WholeRangeValues()), LibraryFormat);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "arithmetic.h"
 
-#include <cmath>
-
 #include "exceptions.h"
 
 namespace vetrolan {
@@ -10,7 +8,7 @@ namespace {
 
 // Operands are always finite, so a non-finite result can only be an overflow.
 Extended CheckRange(Extended result) {
-    if (!std::isfinite(result)) {
+    if (!IsFinite(result)) {
         throw EOverflow();
     }
     return result;
@@ -36,7 +34,7 @@ Extended SquareRoot(Extended a) {
     if (a < 0) {
         throw EInvalidOp();
     }
-    return std::sqrt(a);
+    return Sqrt(a);
 }
 
 }  // namespace vetrolan

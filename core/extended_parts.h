@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cassert>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -20,6 +19,11 @@ inline constexpr int ExtendedMaxBinaryExponent = std::numeric_limits<Extended>::
 inline constexpr int ExtendedDenormalQuantumExponent =
     std::numeric_limits<Extended>::min_exponent - ExtendedSignificandBits;
 
+// Whether |value| is below the smallest normal number (zero and the denormals).
+inline bool IsBelowNormalRange(Extended value) {
+    return Abs(value) < std::numeric_limits<Extended>::min();
+}
+
 // A positive finite value as significand * 2^exponent2.
 struct TBinaryValue {
     std::uint64_t significand;
@@ -28,10 +32,9 @@ struct TBinaryValue {
 
 // A positive normal value with the significand's top bit set.
 inline TBinaryValue DecomposeExtended(Extended magnitude) {
-    assert(std::isnormal(magnitude) && magnitude > 0);
-    int exponent = 0;
-    const Extended fraction = std::frexp(magnitude, &exponent);  // in [0.5, 1)
-    return {static_cast<std::uint64_t>(fraction * 0x1p64L), exponent - ExtendedSignificandBits};
+    assert(IsFinite(magnitude) && !IsBelowNormalRange(magnitude) && magnitude > 0);
+    const TBinaryParts parts = Decompose(magnitude);
+    return {parts.significand, parts.exponent2};
 }
 
 // significand * 2^exponent2, exact: the caller has rounded the significand to 64 bits and the
@@ -39,17 +42,12 @@ inline TBinaryValue DecomposeExtended(Extended magnitude) {
 inline Extended ComposeExtended(std::uint64_t significand, std::int64_t exponent2) {
     assert(exponent2 <= ExtendedMaxBinaryExponent - (ExtendedSignificandBits - 1));
     assert(exponent2 >= ExtendedDenormalQuantumExponent);
-    return std::ldexp(static_cast<Extended>(significand), static_cast<int>(exponent2));
+    return Compose(significand, static_cast<int>(exponent2));
 }
 
 // The integer, exactly: it has at most 64 bits.
 inline Extended ExtendedFromInteger(std::uint64_t value) {
     return static_cast<Extended>(value);
-}
-
-// Whether |value| is below the smallest normal number (zero and the denormals).
-inline bool IsBelowNormalRange(Extended value) {
-    return std::fabs(value) < std::numeric_limits<Extended>::min();
 }
 
 }  // namespace vetrolan

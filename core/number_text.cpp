@@ -113,12 +113,11 @@ Extended ParseWithSeparator(std::string_view text, std::string_view separator) {
 }
 
 std::string FormatWithSeparator(Extended value, std::string_view separator) {
-    assert(std::isfinite(value));
+    assert(IsFinite(value));
     if (IsBelowNormalRange(value)) {
         return "0";
     }
-    const TSignificantDigits digits =
-        RoundToSignificantDigits(RoundToDecimalDigits(std::fabs(value)));
+    const TSignificantDigits digits = RoundToSignificantDigits(RoundToDecimalDigits(Abs(value)));
     TShortText out;
     if (value < 0) {
         out.Append('-');

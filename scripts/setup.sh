@@ -20,6 +20,8 @@ test_packages=(
     libx11-dev libxext-dev xvfb xauth openbox imagemagick x11-utils xdotool time locales
     dpkg-dev lintian appstream desktop-file-utils
     dbus at-spi2-core python3-pyatspi
+    g++-aarch64-linux-gnu qemu-user googletest libmpfr-dev:arm64 libgmp-dev:arm64
+    g++-mingw-w64-x86-64-posix wine64
 )
 
 case "${1:-run}" in
@@ -54,6 +56,10 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 if ((${#missing[@]} > 0)); then
     echo "Installing: ${missing[*]}"
+    # The arm64 cross build links Debian's arm64 libraries (multiarch).
+    if [[ " ${missing[*]}" == *":arm64"* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        "${sudo[@]}" dpkg --add-architecture arm64
+    fi
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
         "${missing[@]}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the normal build, the AddressSanitizer and
-# UndefinedBehaviorSanitizer build, and a bounded run of the fuzzers.
+# UndefinedBehaviorSanitizer build, the software extended type, the cross builds for arm64 and
+# Windows with the comparison of their results, and a bounded run of the fuzzers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -31,6 +32,14 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp}
 CC=clang CXX=clang++ build_and_test "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVETROLAN_SANITIZE=ON \
     -DVETROLAN_WERROR=ON -DVETROLAN_BUILD_TESTS=ON
+
+# The software extended type, forced where the hardware has the format: core and reference
+# tests (the comparison with the x87 unit runs in the builds above).
+echo "== Software extended type (x86-64) =="
+CC=gcc CXX=g++ build_and_test "$root/build-soft" -DCMAKE_BUILD_TYPE=Release -DVETROLAN_WERROR=ON \
+    -DVETROLAN_BUILD_TESTS=ON -DVETROLAN_BUILD_UI=OFF -DVETROLAN_SOFT_EXTENDED=ON
+
+bash "$root/scripts/cross_test.sh"
 
 if [[ -f "$root/fuzz/run.sh" ]]; then
     echo "== Fuzzers (fixed seeds on the committed corpus) =="

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "extended_testing.h"
 #include "number_text.h"
 
 namespace vetrolan {
@@ -32,18 +33,18 @@ TEST_P(DecimalDigitsTest, RoundsToEighteenDigits) {
 
 INSTANTIATE_TEST_SUITE_P(
     FirstStep, DecimalDigitsTest,
-    testing::Values(TDigitsCase{"One", 1.0L, 100000000000000000u, 1},
-                    TDigitsCase{"OneThird", 1.0L / 3, 333333333333333333u, 0},
-                    TDigitsCase{"TwoThirds", 2.0L / 3, 666666666666666667u, 0},
-                    TDigitsCase{"Hundred", 100.0L, 100000000000000000u, 3},
-                    TDigitsCase{"TieToEvenDown", 1000000000000000005.0L, 100000000000000000u, 19},
-                    TDigitsCase{"TieToEvenUp", 1000000000000000015.0L, 100000000000000002u, 19},
-                    TDigitsCase{"CarryToTheNextPower", 999999999999999999.5L, 100000000000000000u,
+    testing::Values(TDigitsCase{"One", 1.0_x, 100000000000000000u, 1},
+                    TDigitsCase{"OneThird", 1.0_x / 3, 333333333333333333u, 0},
+                    TDigitsCase{"TwoThirds", 2.0_x / 3, 666666666666666667u, 0},
+                    TDigitsCase{"Hundred", 100.0_x, 100000000000000000u, 3},
+                    TDigitsCase{"TieToEvenDown", 1000000000000000005.0_x, 100000000000000000u, 19},
+                    TDigitsCase{"TieToEvenUp", 1000000000000000015.0_x, 100000000000000002u, 19},
+                    TDigitsCase{"CarryToTheNextPower", 999999999999999999.5_x, 100000000000000000u,
                                 19},
-                    TDigitsCase{"LargestExactPowerOfTen", 1e27L, 100000000000000000u, 28},
-                    TDigitsCase{"InexactTenth", 0.1L, 100000000000000000u, 0},
-                    TDigitsCase{"SmallestNormal", LDBL_MIN, 336210314311209351u, -4931},
-                    TDigitsCase{"Largest", LDBL_MAX, 118973149535723177u, 4933}),
+                    TDigitsCase{"LargestExactPowerOfTen", 1e27_x, 100000000000000000u, 28},
+                    TDigitsCase{"InexactTenth", 0.1_x, 100000000000000000u, 0},
+                    TDigitsCase{"SmallestNormal", Limits::min(), 336210314311209351u, -4931},
+                    TDigitsCase{"Largest", Limits::max(), 118973149535723177u, 4933}),
     [](const testing::TestParamInfo<TDigitsCase>& info) { return info.param.name; });
 
 struct TSignificantCase {

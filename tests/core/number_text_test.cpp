@@ -12,24 +12,22 @@
 #include <vector>
 
 #include "exceptions.h"
+#include "extended_testing.h"
 
 namespace vetrolan {
 namespace {
 
-using Limits = std::numeric_limits<Extended>;
 using namespace std::string_literals;
 
 constexpr const char* ArabicSeparator = "\u066B";  // two bytes in UTF-8
 
 std::string HexText(Extended value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%La", value);
-    return buffer;
+    return EncodingText(value);
 }
 
 // Same value and same sign, so that -0 and +0 differ.
 void ExpectSameValue(Extended actual, Extended expected, std::string_view text) {
-    EXPECT_TRUE(actual == expected && std::signbit(actual) == std::signbit(expected))
+    EXPECT_TRUE(actual == expected && SignBit(actual) == SignBit(expected))
         << "text " << text.substr(0, 80) << ": got " << HexText(actual) << ", expected "
         << HexText(expected);
 }
@@ -222,37 +220,37 @@ TEST(DecimalSeparator, FallsBackToFullStopForUnusableSeparators) {
 
 TEST(DecimalSeparator, ParsingAndFormattingFollowAChange) {
     ScopedSeparator scoped(",");
-    EXPECT_EQ(ParseNumber("1,5"), 1.5L);
-    EXPECT_EQ(FormatNumber(1.5L), "1,5");
+    EXPECT_EQ(ParseNumber("1,5"), 1.5_x);
+    EXPECT_EQ(FormatNumber(1.5_x), "1,5");
     ExpectNotANumber("1.5");
     SetDecimalSeparator(".");
-    EXPECT_EQ(ParseNumber("1.5"), 1.5L);
-    EXPECT_EQ(FormatNumber(1.5L), "1.5");
+    EXPECT_EQ(ParseNumber("1.5"), 1.5_x);
+    EXPECT_EQ(FormatNumber(1.5_x), "1.5");
     ExpectNotANumber("1,5");
 }
 
 TEST(DecimalSeparator, PassedSeparatorLeavesTheProcessWideOneAside) {
     ScopedSeparator scoped(",");
-    EXPECT_EQ(ParseNumber("1.5", "."), 1.5L);
-    EXPECT_EQ(FormatNumber(1.5L, "."), "1.5");
+    EXPECT_EQ(ParseNumber("1.5", "."), 1.5_x);
+    EXPECT_EQ(FormatNumber(1.5_x, "."), "1.5");
     ExpectNotANumber("1,5", ".");
-    EXPECT_EQ(ParseNumber("1\u066B5", ArabicSeparator), 1.5L);
+    EXPECT_EQ(ParseNumber("1\u066B5", ArabicSeparator), 1.5_x);
     EXPECT_EQ(DecimalSeparator(), ",");
-    EXPECT_EQ(ParseNumber("1,5"), 1.5L);
+    EXPECT_EQ(ParseNumber("1,5"), 1.5_x);
 }
 
 TEST(DecimalSeparator, UnusablePassedSeparatorStandsForFullStop) {
     ScopedSeparator scoped(",");
     for (const char* separator : {"", ",,", "e", "0", "-", " ", "\xC0\xAC"}) {
-        EXPECT_EQ(ParseNumber("1.5", separator), 1.5L) << "separator " << separator;
-        EXPECT_EQ(FormatNumber(1.5L, separator), "1.5") << "separator " << separator;
+        EXPECT_EQ(ParseNumber("1.5", separator), 1.5_x) << "separator " << separator;
+        EXPECT_EQ(FormatNumber(1.5_x, separator), "1.5") << "separator " << separator;
         EXPECT_EQ(ParseNumber("1e2", separator), 100) << "separator " << separator;
     }
 }
 
 TEST(DecimalSeparator, PartOfAMultibyteSeparatorIsNoSeparator) {
     ScopedSeparator scoped(ArabicSeparator);
-    EXPECT_EQ(ParseNumber("1\u066B5"), 1.5L);
+    EXPECT_EQ(ParseNumber("1\u066B5"), 1.5_x);
     for (const char* text : {"1\xD9",
                              "1\xD9"
                              "5",
@@ -277,31 +275,31 @@ TEST_P(NumberTextTest, AcceptsTheGrammar) {
         {"1", 1},
         {"#", 0},
         {"1#", 1},
-        {"#5", 0.5L},
-        {"1#5", 1.5L},
+        {"#5", 0.5_x},
+        {"1#5", 1.5_x},
         {"+1", 1},
         {"-1", -1},
         {"+#", 0},
-        {"-#", -0.0L},
+        {"-#", -0.0_x},
         {"  1", 1},
         {"1   ", 1},
-        {"   -1#25   ", -1.25L},
+        {"   -1#25   ", -1.25_x},
         {"1E", 1},
         {"1e", 1},
         {"1E-", 1},
         {"1e+", 1},
-        {"1#5E ", 1.5L},
+        {"1#5E ", 1.5_x},
         {"#E", 0},
         {"#E5", 0},
         {"1E3", 1000},
         {"1e+3", 1000},
-        {"25E-2", 0.25L},
+        {"25E-2", 0.25_x},
         {"1E0004", 10000},
         {"1E0000000000000002", 100},
-        {"1E499", 0xC.7C265EA160544ACp1654L},
+        {"1E499", 0xC.7C265EA160544ACp1654_x},
         {"0E4999", 0},
         {"1E-4999", 0},
-        {"-1E-4999", -0.0L},
+        {"-1E-4999", -0.0_x},
         {"00000000000000000000000000001", 1},
         {"1#E2", 100},
         {std::string("#") + Repeated('0', 4998) + "1E4999", 1},
@@ -377,8 +375,8 @@ TEST_P(NumberTextTest, RejectsEverythingElse) {
 TEST_P(NumberTextTest, ExponentDigitsAreReadWhileBelowFiveHundred) {
     // 4999 is read whole; the mantissa's fraction brings it back into range.
     ExpectSameValue(Parse(Text(std::string("#") + Repeated('0', 4998) + "5E4999")), 5, "E4999");
-    ExpectSameValue(Parse(Text("1E500")), 0xF.9B2FF649B8695D7p1657L, "1E500");
-    ExpectSameValue(Parse(Text("1E-500")), 0x8.33ADA2003DB9A8p-1664L, "1E-500");
+    ExpectSameValue(Parse(Text("1E500")), 0xF.9B2FF649B8695D7p1657_x, "1E500");
+    ExpectSameValue(Parse(Text("1E-500")), 0x8.33ADA2003DB9A8p-1664_x, "1E-500");
     // 500 is reached, one digit more makes the text invalid whatever the mantissa or the sign.
     ExpectNotANumber(Text(std::string("#") + Repeated('0', 5000) + "1E5000"));
     ExpectNotANumber(Text(std::string("1") + Repeated('0', 5000) + "E-5000"));
@@ -421,26 +419,26 @@ std::string JustBelow(std::string integerText) {
 
 TEST_P(NumberTextTest, RoundsExactlyToNearestWithTiesToEven) {
     const TParseCase cases[] = {
-        {"0#1", 0xC.CCCCCCCCCCCCCCDp-7L},
-        {"#001", 0x8.3126E978D4FDF3Bp-13L},
-        {"1E-27", 0x9.E74D1B791E07E48p-93L},
-        {"4E27", 0xC.ECB8F27F4200F3Ap88L},
-        {"123E30", 0xC.20F4DEB023B45CAp103L},
-        {"1234567890123456789E-27", 0xA.9AD7EFAD7436E8p-33L},
-        {"9999999999999999999", 0x8.AC7230489E7FFFFp60L},
-        {"123456789012345678901234567", 0xC.C3DFBE2B1E55059p83L},
-        {"18446744073709551615", 0xF.FFFFFFFFFFFFFFFp60L},   // 2^64 - 1, exact
-        {"18446744073709551617", 0x8p61L},                   // tie, to the even 2^64
-        {"18446744073709551619", 0x8.000000000000002p61L},   // tie, to the even 2^64 + 4
-        {"1#0000000000000000001", 0x8.000000000000001p-3L},  // 2^-64 + a bit: up
-        {OnePlusHalfUlp, 1},                                 // tie, to the even 1
-        {OnePlusHalfUlp + "0000000001", 0x8.000000000000001p-3L},
-        {OnePlusHalfUlp + Repeated('0', 20000) + "1", 0x8.000000000000001p-3L},
+        {"0#1", 0xC.CCCCCCCCCCCCCCDp-7_x},
+        {"#001", 0x8.3126E978D4FDF3Bp-13_x},
+        {"1E-27", 0x9.E74D1B791E07E48p-93_x},
+        {"4E27", 0xC.ECB8F27F4200F3Ap88_x},
+        {"123E30", 0xC.20F4DEB023B45CAp103_x},
+        {"1234567890123456789E-27", 0xA.9AD7EFAD7436E8p-33_x},
+        {"9999999999999999999", 0x8.AC7230489E7FFFFp60_x},
+        {"123456789012345678901234567", 0xC.C3DFBE2B1E55059p83_x},
+        {"18446744073709551615", 0xF.FFFFFFFFFFFFFFFp60_x},   // 2^64 - 1, exact
+        {"18446744073709551617", 0x8p61_x},                   // tie, to the even 2^64
+        {"18446744073709551619", 0x8.000000000000002p61_x},   // tie, to the even 2^64 + 4
+        {"1#0000000000000000001", 0x8.000000000000001p-3_x},  // 2^-64 + a bit: up
+        {OnePlusHalfUlp, 1},                                  // tie, to the even 1
+        {OnePlusHalfUlp + "0000000001", 0x8.000000000000001p-3_x},
+        {OnePlusHalfUlp + Repeated('0', 20000) + "1", 0x8.000000000000001p-3_x},
         {OnePlusHalfUlp + Repeated('0', 1000000), 1},
         {JustBelow(OnePlusHalfUlp) + Repeated('9', 20000), 1},
-        {ExactText("18446744073709551619", -64), 0x8.000000000000002p-3L},  // tie, up to even
-        {"1E4932", 0xD.72CB2A95C7EF6CDp16380L},
-        {"1E-4932", 0x9.8491F23CA4D5FCp-16387L},
+        {ExactText("18446744073709551619", -64), 0x8.000000000000002p-3_x},  // tie, up to even
+        {"1E4932", 0xD.72CB2A95C7EF6CDp16380_x},
+        {"1E-4932", 0x9.8491F23CA4D5FCp-16387_x},
     };
     for (const TParseCase& entry : cases) {
         const std::string text = Text(entry.pattern);
@@ -453,7 +451,8 @@ TEST_P(NumberTextTest, UnderflowsGraduallyToDenormalsAndZero) {
     const Extended smallestDenormal = Limits::denorm_min();
     const TParseCase cases[] = {
         {ExactText("1", -16382), Limits::min()},
-        {ExactText("9223372036854775807", -16445), std::ldexp(9223372036854775807.0L, -16445)},
+        {ExactText("9223372036854775807", -16445),
+         ScaleByPowerOfTwo(9223372036854775807.0_x, -16445)},
         {ExactText("1", -16445), smallestDenormal},
         {ExactText("1", -16446), 0},  // half the smallest: tie, to 0
         {ExactText("1", -16446) + "0000001", smallestDenormal},
@@ -477,10 +476,10 @@ TEST_P(NumberTextTest, NegativeZeroKeepsItsSign) {
     for (const char* pattern : {"-0", "-#", "-0#000", "-0E4999", "-1E-4999", " -#E "}) {
         const Extended value = Parse(Text(pattern));
         EXPECT_EQ(value, 0) << pattern;
-        EXPECT_TRUE(std::signbit(value)) << pattern;
+        EXPECT_TRUE(SignBit(value)) << pattern;
     }
-    EXPECT_FALSE(std::signbit(Parse(Text("0"))));
-    EXPECT_FALSE(std::signbit(Parse(Text("+#"))));
+    EXPECT_FALSE(SignBit(Parse(Text("0"))));
+    EXPECT_FALSE(SignBit(Parse(Text("+#"))));
 }
 
 TEST_P(NumberTextTest, LargestFiniteValueParsesAndBeyondItIsInvalid) {
@@ -507,39 +506,39 @@ struct TFormatCase {
 
 TEST_P(NumberTextTest, FormatsWithFifteenSignificantDigits) {
     const TFormatCase cases[] = {
-        {1.0L / 3, "0#333333333333333"},
-        {2.0L / 3, "0#666666666666667"},
+        {1.0_x / 3, "0#333333333333333"},
+        {2.0_x / 3, "0#666666666666667"},
         {100, "100"},
-        {1234.5L, "1234#5"},
-        {-2.5L, "-2#5"},
-        {0.0001L, "0#0001"},
-        {0.00001L, "1E-5"},
-        {0.000012345L, "1#2345E-5"},
-        {999999999999999.0L, "999999999999999"},
-        {999999999999999.5L, "1E15"},
-        {1e15L, "1E15"},
-        {123456789012345678.0L, "1#23456789012346E17"},
+        {1234.5_x, "1234#5"},
+        {-2.5_x, "-2#5"},
+        {0.0001_x, "0#0001"},
+        {0.00001_x, "1E-5"},
+        {0.000012345_x, "1#2345E-5"},
+        {999999999999999.0_x, "999999999999999"},
+        {999999999999999.5_x, "1E15"},
+        {1e15_x, "1E15"},
+        {123456789012345678.0_x, "1#23456789012346E17"},
         {1, "1"},
         {10, "10"},
         {120, "120"},
-        {0.5L, "0#5"},
-        {9.5L, "9#5"},
-        {0.001234L, "0#001234"},
-        {-0.0001L, "-0#0001"},
-        {-0.00001L, "-1E-5"},
-        {100000000000000.0L, "100000000000000"},
-        {123456789012345.0L, "123456789012345"},
-        {12345678901234.5L, "12345678901234#5"},
-        {1e16L, "1E16"},
-        {1e18L, "1E18"},
-        {1e19L, "1E19"},
-        {1e45L, "1E45"},
-        {1e100L, "1E100"},
-        {1.5e-10L, "1#5E-10"},
-        {1e-100L, "1E-100"},
-        {1e4000L, "1E4000"},
-        {1e-4000L, "1E-4000"},
-        {0.000099999999999999L, "9#9999999999999E-5"},
+        {0.5_x, "0#5"},
+        {9.5_x, "9#5"},
+        {0.001234_x, "0#001234"},
+        {-0.0001_x, "-0#0001"},
+        {-0.00001_x, "-1E-5"},
+        {100000000000000.0_x, "100000000000000"},
+        {123456789012345.0_x, "123456789012345"},
+        {12345678901234.5_x, "12345678901234#5"},
+        {1e16_x, "1E16"},
+        {1e18_x, "1E18"},
+        {1e19_x, "1E19"},
+        {1e45_x, "1E45"},
+        {1e100_x, "1E100"},
+        {1.5e-10_x, "1#5E-10"},
+        {1e-100_x, "1E-100"},
+        {1e4000_x, "1E4000"},
+        {1e-4000_x, "1E-4000"},
+        {0.000099999999999999_x, "9#9999999999999E-5"},
     };
     for (const TFormatCase& entry : cases) {
         EXPECT_EQ(Format(entry.value), Text(entry.expected)) << HexText(entry.value);
@@ -549,23 +548,23 @@ TEST_P(NumberTextTest, FormatsWithFifteenSignificantDigits) {
 TEST_P(NumberTextTest, FormatRoundsTwiceAtItsBoundaries) {
     const TFormatCase cases[] = {
         // The 18-digit rounding reaches 10^18 and moves to the next power of ten.
-        {std::nextafter(1.0L, 0.0L), "1"},
-        {std::nextafter(1e15L, 0.0L), "1E15"},
-        {std::nextafter(0.0001L, 0.0L), "0#0001"},
+        {NextTowardZero(1.0_x), "1"},
+        {NextTowardZero(1e15_x), "1E15"},
+        {NextTowardZero(0.0001_x), "0#0001"},
         // ...4996 rounds to ...500 at 18 digits, then the 16th digit 5 rounds up.
-        {1.000000000000004996L, "1#00000000000001"},
-        {1.000000000000004994L, "1"},
+        {1.000000000000004996_x, "1#00000000000001"},
+        {1.000000000000004994_x, "1"},
         // An exact tie at 18 digits goes to the even neighbour, which decides the 15 digits.
-        {100000000000000499.5L, "1#00000000000001E17"},
-        {100000000000000498.5L, "1E17"},
-        {1000000000000004995.0L, "1#00000000000001E18"},  // tie at 18 digits: odd, up
-        {1000000000000004985.0L, "1E18"},                 // tie at 18 digits: even, stays
-        {1000000000000004994.0L, "1E18"},
+        {100000000000000499.5_x, "1#00000000000001E17"},
+        {100000000000000498.5_x, "1E17"},
+        {1000000000000004995.0_x, "1#00000000000001E18"},  // tie at 18 digits: odd, up
+        {1000000000000004985.0_x, "1E18"},                 // tie at 18 digits: even, stays
+        {1000000000000004994.0_x, "1E18"},
         // The 16th digit: 5 rounds up, 4 cuts.
-        {1234567890123455.0L, "1#23456789012346E15"},
-        {1234567890123454.0L, "1#23456789012345E15"},
-        {99999999999999.94L, "99999999999999#9"},
-        {99999999999999.95L, "100000000000000"},
+        {1234567890123455.0_x, "1#23456789012346E15"},
+        {1234567890123454.0_x, "1#23456789012345E15"},
+        {99999999999999.94_x, "99999999999999#9"},
+        {99999999999999.95_x, "100000000000000"},
     };
     for (const TFormatCase& entry : cases) {
         EXPECT_EQ(Format(entry.value), Text(entry.expected)) << HexText(entry.value);
@@ -575,10 +574,10 @@ TEST_P(NumberTextTest, FormatRoundsTwiceAtItsBoundaries) {
 TEST_P(NumberTextTest, FormatsTheEndsOfTheRange) {
     const TFormatCase cases[] = {
         {0, "0"},
-        {-0.0L, "0"},
+        {-0.0_x, "0"},
         {Limits::min(), "3#36210314311209E-4932"},
         {-Limits::min(), "-3#36210314311209E-4932"},
-        {std::nextafter(Limits::min(), 0.0L), "0"},
+        {NextTowardZero(Limits::min()), "0"},
         {Limits::denorm_min(), "0"},
         {-Limits::denorm_min(), "0"},
         {Limits::max(), "1#18973149535723E4932"},
@@ -595,13 +594,13 @@ TEST_P(NumberTextTest, FormattedTextParsesBackToTheSameText) {
         state = state * 6364136223846793005u + 1442695040888963407u;
         return static_cast<Extended>(state | (std::uint64_t{1} << 63));
     };
-    std::vector<Extended> values = {1.0L / 3,           0.1L,          1e15L,
-                                    999999999999999.5L, Limits::max(), 2 * Limits::min()};
+    std::vector<Extended> values = {1.0_x / 3,           0.1_x,         1e15_x,
+                                    999999999999999.5_x, Limits::max(), 2 * Limits::min()};
     for (int exponent = -16380; exponent < 16320; exponent += 37) {
-        values.push_back(std::ldexp(nextSignificand(), exponent));
+        values.push_back(ScaleByPowerOfTwo(nextSignificand(), exponent));
     }
     for (int exponent = -80; exponent < 80; ++exponent) {
-        values.push_back(-std::ldexp(nextSignificand(), exponent));
+        values.push_back(-ScaleByPowerOfTwo(nextSignificand(), exponent));
     }
     for (Extended value : values) {
         const std::string text = Format(value);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "arithmetic.h"
+#include "extended_testing.h"
 #include "number_text.h"
 #include "scripted_host.h"
 
@@ -41,72 +42,73 @@ INSTANTIATE_TEST_SUITE_P(
     Arithmetic, FaultTest,
     ::testing::Values(
         TFaultCase{"NonZeroByZero", [] { Divide(1, 0); }, ZeroDivide},
-        TFaultCase{"NegativeByZero", [] { Divide(-6.363L, 0); }, ZeroDivide},
-        TFaultCase{"ByNegativeZero", [] { Divide(1, -0.0L); }, ZeroDivide},
+        TFaultCase{"NegativeByZero", [] { Divide(-6.363_x, 0); }, ZeroDivide},
+        TFaultCase{"ByNegativeZero", [] { Divide(1, -0.0_x); }, ZeroDivide},
         TFaultCase{"ZeroByZero", [] { Divide(0, 0); }, InvalidOp},
-        TFaultCase{"NegativeZeroByZero", [] { Divide(-0.0L, 0); }, InvalidOp},
+        TFaultCase{"NegativeZeroByZero", [] { Divide(-0.0_x, 0); }, InvalidOp},
         TFaultCase{"RootOfNegative", [] { SquareRoot(-1); }, InvalidOp},
         TFaultCase{"RootOfTinyNegative", [] { SquareRoot(-SmallestNormal / 4); }, InvalidOp},
         TFaultCase{"ProductBeyondLargest", [] { Multiply(Largest, 2); }, Overflow},
-        TFaultCase{"NegativeProductBeyondLargest", [] { Multiply(-Largest, 1.5L); }, Overflow},
-        TFaultCase{"QuotientBeyondLargest", [] { Divide(Largest, 0.5L); }, Overflow},
-        TFaultCase{"QuotientOfHugeByTiny", [] { Divide(1e4000L, 1e-1000L); }, Overflow}),
+        TFaultCase{"NegativeProductBeyondLargest", [] { Multiply(-Largest, 1.5_x); }, Overflow},
+        TFaultCase{"QuotientBeyondLargest", [] { Divide(Largest, 0.5_x); }, Overflow},
+        TFaultCase{"QuotientOfHugeByTiny", [] { Divide(1e4000_x, 1e-1000_x); }, Overflow}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Relations, FaultTest,
     ::testing::Values(
-        TFaultCase{"TempDiffAtZeroVelocity", [] { HeatBalanceTempDiff(6.363L, 0, 0.1L); },
+        TFaultCase{"TempDiffAtZeroVelocity", [] { HeatBalanceTempDiff(6.363_x, 0, 0.1_x); },
                    ZeroDivide},
-        TFaultCase{"TempDiffOfZeroAtZeroVelocity", [] { HeatBalanceTempDiff(0, 0, 0.1L); },
+        TFaultCase{"TempDiffOfZeroAtZeroVelocity", [] { HeatBalanceTempDiff(0, 0, 0.1_x); },
                    InvalidOp},
-        TFaultCase{"TempDiffOverZeroArea", [] { HeatBalanceTempDiff(6.363L, 5, 0); }, ZeroDivide},
-        TFaultCase{"VelocityAtZeroTempDiff", [] { HeatBalanceVelocity(10, 0, 0.1L); }, ZeroDivide},
+        TFaultCase{"TempDiffOverZeroArea", [] { HeatBalanceTempDiff(6.363_x, 5, 0); }, ZeroDivide},
+        TFaultCase{"VelocityAtZeroTempDiff", [] { HeatBalanceVelocity(10, 0, 0.1_x); }, ZeroDivide},
         TFaultCase{"AreaAtZeroVelocity", [] { HeatBalanceArea(0, 10, 0); }, InvalidOp},
-        TFaultCase{"FlowFormTempDiffAtZeroFlow", [] { FlowFormTempDiff(6.363L, 0); }, ZeroDivide},
+        TFaultCase{"FlowFormTempDiffAtZeroFlow", [] { FlowFormTempDiff(6.363_x, 0); }, ZeroDivide},
         TFaultCase{"FlowFormFlowAtZeroTempDiff", [] { FlowFormFlow(10, 0); }, ZeroDivide},
-        TFaultCase{"VelocityOverZeroArea", [] { VelocityFromFlow(565.4862L, 0); }, ZeroDivide},
+        TFaultCase{"VelocityOverZeroArea", [] { VelocityFromFlow(565.4862_x, 0); }, ZeroDivide},
         TFaultCase{"AreaFromZeroFlowAtZeroVelocity", [] { AreaFromFlow(0, 0); }, InvalidOp},
-        TFaultCase{"DiameterOfNegativeArea", [] { RoundDiameter(-0.1L); }, InvalidOp},
-        TFaultCase{"RoundAreaOfHugeDiameter", [] { RoundArea(1e2467L); }, Overflow},
-        TFaultCase{"RectAreaBeyondLargest", [] { RectArea(500, 1e4930L); }, Overflow},
-        TFaultCase{"PowerFirstProductOverflows", [] { HeatBalancePower(1e4930L, 0, 0); }, Overflow},
-        TFaultCase{"TempDiffDividendOverflows", [] { HeatBalanceTempDiff(1e4930L, 1, 1); },
+        TFaultCase{"DiameterOfNegativeArea", [] { RoundDiameter(-0.1_x); }, InvalidOp},
+        TFaultCase{"RoundAreaOfHugeDiameter", [] { RoundArea(1e2467_x); }, Overflow},
+        TFaultCase{"RectAreaBeyondLargest", [] { RectArea(500, 1e4930_x); }, Overflow},
+        TFaultCase{"PowerFirstProductOverflows", [] { HeatBalancePower(1e4930_x, 0, 0); },
                    Overflow},
-        TFaultCase{"VelocityQuotientOverflows", [] { VelocityFromFlow(1e4900L, 1e-40L); },
+        TFaultCase{"TempDiffDividendOverflows", [] { HeatBalanceTempDiff(1e4930_x, 1, 1); },
                    Overflow},
-        TFaultCase{"DiameterOfHugeArea", [] { RoundDiameter(1e4930L); }, Overflow}),
+        TFaultCase{"VelocityQuotientOverflows", [] { VelocityFromFlow(1e4900_x, 1e-40_x); },
+                   Overflow},
+        TFaultCase{"DiameterOfHugeArea", [] { RoundDiameter(1e4930_x); }, Overflow}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ArithmeticTest, ResultsAreRoundedOnceInTheExtendedFormat) {
-    EXPECT_EQ(Multiply(0.1L, 3), 0.1L * 3);
-    EXPECT_EQ(Divide(1, 3), 1.0L / 3);
-    EXPECT_EQ(SquareRoot(2), 1.41421356237309504880168872420969808L);
+    EXPECT_EQ(Multiply(0.1_x, 3), 0.1_x * 3);
+    EXPECT_EQ(Divide(1, 3), 1.0_x / 3);
+    EXPECT_EQ(SquareRoot(2), 1.41421356237309504880168872420969808_x);
     EXPECT_EQ(Multiply(Largest, 1), Largest);
     EXPECT_EQ(Divide(-Largest, 1), -Largest);
 }
 
 TEST(ArithmeticTest, RootOfNegativeZeroIsNoFault) {
-    const Extended root = SquareRoot(-0.0L);
+    const Extended root = SquareRoot(-0.0_x);
     EXPECT_EQ(root, 0);
-    EXPECT_TRUE(std::signbit(root));
+    EXPECT_TRUE(SignBit(root));
 }
 
 TEST(ArithmeticTest, UnderflowGivesDenormalOrZeroWithoutFault) {
-    EXPECT_EQ(Multiply(SmallestNormal, 0.5L), std::ldexp(1.0L, -16383));
-    EXPECT_EQ(std::fpclassify(Multiply(SmallestNormal, 0.5L)), FP_SUBNORMAL);
+    EXPECT_EQ(Multiply(SmallestNormal, 0.5_x), ScaleByPowerOfTwo(1.0_x, -16383));
+    EXPECT_TRUE(IsDenormal(Multiply(SmallestNormal, 0.5_x)));
     const Extended smallestDenormal = std::numeric_limits<Extended>::denorm_min();
     EXPECT_EQ(Divide(smallestDenormal, 2), 0);  // the tie rounds to the even zero
-    EXPECT_EQ(Multiply(1e-3000L, 1e-3000L), 0);
+    EXPECT_EQ(Multiply(1e-3000_x, 1e-3000_x), 0);
 }
 
 TEST(ArithmeticTest, FaultLeavesLaterOperationsExact) {
     EXPECT_THROW(Divide(1, 0), EZeroDivide);
     EXPECT_THROW(Multiply(Largest, Largest), EOverflow);
     EXPECT_THROW(SquareRoot(-2), EInvalidOp);
-    EXPECT_EQ(Divide(2, 3), 2.0L / 3);
-    EXPECT_EQ(Multiply(Largest, 0.5L), Largest / 2);
-    EXPECT_EQ(Divide(SmallestNormal, 4), std::ldexp(1.0L, -16384));
+    EXPECT_EQ(Divide(2, 3), 2.0_x / 3);
+    EXPECT_EQ(Multiply(Largest, 0.5_x), Largest / 2);
+    EXPECT_EQ(Divide(SmallestNormal, 4), ScaleByPowerOfTwo(1.0_x, -16384));
 }
 
 TEST(ArithmeticTest, FaultClassesShareTheMathBase) {
@@ -135,22 +137,22 @@ INSTANTIATE_TEST_SUITE_P(
         TWorkedCase{"RoundArea160", [] { return RoundArea(160); }, "0.020106176"},
         TWorkedCase{"RoundArea0", [] { return RoundArea(0); }, "0"},
         TWorkedCase{"RoundAreaMinus200", [] { return RoundArea(-200); }, "0.0314159"},
-        TWorkedCase{"RoundDiameter", [] { return RoundDiameter(0.0314159L); }, "200"},
+        TWorkedCase{"RoundDiameter", [] { return RoundDiameter(0.0314159_x); }, "200"},
         TWorkedCase{"RectArea", [] { return RectArea(200, 500); }, "0.1"},
-        TWorkedCase{"SecondDimension", [] { return SecondDimension(0.1L, 200); }, "500"},
-        TWorkedCase{"HeatBalancePower", [] { return HeatBalancePower(10, 5, 0.1L); }, "6.363"},
-        TWorkedCase{"HeatBalanceTempDiff", [] { return HeatBalanceTempDiff(6.363L, 5, 0.1L); },
+        TWorkedCase{"SecondDimension", [] { return SecondDimension(0.1_x, 200); }, "500"},
+        TWorkedCase{"HeatBalancePower", [] { return HeatBalancePower(10, 5, 0.1_x); }, "6.363"},
+        TWorkedCase{"HeatBalanceTempDiff", [] { return HeatBalanceTempDiff(6.363_x, 5, 0.1_x); },
                     "10"},
-        TWorkedCase{"HeatBalanceVelocity", [] { return HeatBalanceVelocity(6.363L, 10, 0.1L); },
+        TWorkedCase{"HeatBalanceVelocity", [] { return HeatBalanceVelocity(6.363_x, 10, 0.1_x); },
                     "5"},
-        TWorkedCase{"HeatBalanceArea", [] { return HeatBalanceArea(6.363L, 10, 5); }, "0.1"},
+        TWorkedCase{"HeatBalanceArea", [] { return HeatBalanceArea(6.363_x, 10, 5); }, "0.1"},
         TWorkedCase{"FlowFormPower", [] { return FlowFormPower(10, 1800); }, "6.363"},
-        TWorkedCase{"FlowFormTempDiff", [] { return FlowFormTempDiff(6.363L, 1800); }, "10"},
-        TWorkedCase{"FlowFormFlow", [] { return FlowFormFlow(6.363L, 10); }, "1800"},
-        TWorkedCase{"FlowFromVelocity", [] { return FlowFromVelocity(5, 0.1L); }, "1800"},
+        TWorkedCase{"FlowFormTempDiff", [] { return FlowFormTempDiff(6.363_x, 1800); }, "10"},
+        TWorkedCase{"FlowFormFlow", [] { return FlowFormFlow(6.363_x, 10); }, "1800"},
+        TWorkedCase{"FlowFromVelocity", [] { return FlowFromVelocity(5, 0.1_x); }, "1800"},
         TWorkedCase{"FlowFromVelocityEnteredArea",
-                    [] { return FlowFromVelocityEnteredArea(5, 0.1L); }, "1800"},
-        TWorkedCase{"VelocityFromFlow", [] { return VelocityFromFlow(1800, 0.1L); }, "5"},
+                    [] { return FlowFromVelocityEnteredArea(5, 0.1_x); }, "1800"},
+        TWorkedCase{"VelocityFromFlow", [] { return VelocityFromFlow(1800, 0.1_x); }, "5"},
         TWorkedCase{"AreaFromFlow", [] { return AreaFromFlow(1800, 5); }, "0.1"},
         TWorkedCase{"HeatBalanceOverRoundArea",
                     [] { return HeatBalancePower(10, 5, RoundArea(200)); }, "1.998993717"},
@@ -162,9 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "0.157158573000157"},
         TWorkedCase{"DiameterOfHeatBalanceArea",
                     [] { return RoundDiameter(HeatBalanceArea(10, 10, 5)); }, "447.326143832172"},
-        TWorkedCase{"DiameterOfTwoHundredths", [] { return RoundDiameter(0.02L); },
+        TWorkedCase{"DiameterOfTwoHundredths", [] { return RoundDiameter(0.02_x); },
                     "159.576979555041"},
-        TWorkedCase{"SecondDimensionOnSmallestSize", [] { return SecondDimension(0.02L, 80); },
+        TWorkedCase{"SecondDimensionOnSmallestSize", [] { return SecondDimension(0.02_x, 80); },
                     "250"},
         TWorkedCase{"FlowOverRoundArea", [] { return FlowFromVelocity(5, RoundArea(200)); },
                     "565.4862"}),
@@ -172,38 +174,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RelationsTest, SignOfDiameterVanishesInTheSquare) {
     EXPECT_EQ(RoundArea(-200), RoundArea(200));
-    EXPECT_EQ(RoundArea(-0.0L), 0);
+    EXPECT_EQ(RoundArea(-0.0_x), 0);
 }
 
 TEST(RelationsTest, RectAreaIsTheCorrectlyRoundedTenth) {
-    EXPECT_EQ(RectArea(200, 500), 0.1L);
+    EXPECT_EQ(RectArea(200, 500), 0.1_x);
 }
 
 TEST(RelationsTest, DiameterRoundTripShowsTheSameDiameter) {
-    for (const Extended dn : {0.0L, 0.5L, 1.0L, 7.0L, 80.0L, 100.0L, 159.576979555041L, 200.0L,
-                              447.326143832172L, 999.999L, 12345.678L, 1e6L, 3.1e100L, 1e-3L}) {
+    for (const Extended dn :
+         {0.0_x, 0.5_x, 1.0_x, 7.0_x, 80.0_x, 100.0_x, 159.576979555041_x, 200.0_x,
+          447.326143832172_x, 999.999_x, 12345.678_x, 1e6_x, 3.1e100_x, 1e-3_x}) {
         EXPECT_EQ(FormatNumber(RoundDiameter(RoundArea(dn))), FormatNumber(dn)) << FormatNumber(dn);
     }
 }
 
 TEST(RelationsTest, SecondDimensionRoundTripShowsTheSameDimension) {
     for (const int a : DuctSizes) {
-        for (const Extended b : {1.0L, 333.3L, 500.0L, 2782.2511896695105L}) {
+        for (const Extended b : {1.0_x, 333.3_x, 500.0_x, 2782.2511896695105_x}) {
             EXPECT_EQ(FormatNumber(SecondDimension(RectArea(a, b), a)), FormatNumber(b)) << a;
         }
     }
 }
 
 TEST(RelationsTest, TinyDiameterUnderflowsWithoutFault) {
-    EXPECT_EQ(std::fpclassify(RoundArea(1e-2466L)), FP_SUBNORMAL);
-    EXPECT_EQ(RoundArea(1e-4000L), 0);
-    EXPECT_EQ(FormatNumber(RoundArea(1e-2466L)), "0");
+    EXPECT_TRUE(IsDenormal(RoundArea(1e-2466_x)));
+    EXPECT_EQ(RoundArea(1e-4000_x), 0);
+    EXPECT_EQ(FormatNumber(RoundArea(1e-2466_x)), "0");
 }
 
 // Inputs on which the bracketing of the relations shows in the last bit.
 const std::vector<std::vector<Extended>> OrderInputs = {
-    {0.7L, 1.3L, 0.37L}, {2.9L, 0.1L, 1.7L}, {3.3L, 0.9L, 7.1L},
-    {6.363L, 5, 0.1L},   {1.1L, 0.3L, 4.1L}, {4.1L, 0.5564502379339021L, 0.9L}};
+    {0.7_x, 1.3_x, 0.37_x}, {2.9_x, 0.1_x, 1.7_x}, {3.3_x, 0.9_x, 7.1_x},
+    {6.363_x, 5, 0.1_x},    {1.1_x, 0.3_x, 4.1_x}, {4.1_x, 0.5564502379339021_x, 0.9_x}};
 
 struct TOrderCase {
     const char* name;
@@ -231,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         TOrderCase{"RectArea", [](E a, E b, E) { return RectArea(a, b); },
                    [](E a, E b, E) { return a * b / 1000000; }},
         TOrderCase{"RoundDiameter", [](E s, E, E) { return RoundDiameter(s); },
-                   [](E s, E, E) { return std::sqrt(s * 100000 / 314159) * 2000; }},
+                   [](E s, E, E) { return Sqrt(s * 100000 / 314159) * 2000; }},
         TOrderCase{"SecondDimension", [](E s, E a, E) { return SecondDimension(s, a); },
                    [](E s, E a, E) { return s * 1000000 / a; }},
         TOrderCase{"HeatBalancePower", [](E dT, E v, E s) { return HeatBalancePower(dT, v, s); },
@@ -262,9 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RelationsTest, EnteredAreaFlowDiffersFromTheGeometryFlowInTheLastBit) {
-    EXPECT_NE(FlowFromVelocity(1.3L, 0.1L), FlowFromVelocityEnteredArea(1.3L, 0.1L));
-    EXPECT_EQ(FormatNumber(FlowFromVelocity(4.1L, 0.5564502379339021L)), "8213.2055119044");
-    EXPECT_EQ(FormatNumber(FlowFromVelocityEnteredArea(4.1L, 0.5564502379339021L)),
+    EXPECT_NE(FlowFromVelocity(1.3_x, 0.1_x), FlowFromVelocityEnteredArea(1.3_x, 0.1_x));
+    EXPECT_EQ(FormatNumber(FlowFromVelocity(4.1_x, 0.5564502379339021_x)), "8213.2055119044");
+    EXPECT_EQ(FormatNumber(FlowFromVelocityEnteredArea(4.1_x, 0.5564502379339021_x)),
               "8213.20551190439");
 }
 

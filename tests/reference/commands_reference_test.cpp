@@ -21,7 +21,7 @@ namespace {
 std::string InputText(TGenerator& random, const std::string& separator) {
     const int kind = UniformInt(random, 0, 99);
     if (kind < 60) {
-        return RefFormat(std::fabs(RelationInput(random)), separator);
+        return RefFormat(Abs(RelationInput(random)), separator);
     }
     if (kind < 68) {
         return "";

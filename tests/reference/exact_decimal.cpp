@@ -34,19 +34,22 @@ class TBigInteger {
 
 // value = significand × 2^binaryExponent with the significand as the 64 stored bits.
 void Decompose(Extended value, std::uint64_t& significand, long& binaryExponent) {
-    unsigned char bytes[sizeof(Extended)] = {};
-    std::memcpy(bytes, &value, sizeof value);
-    std::memcpy(&significand, bytes, sizeof significand);
-    const long biased = (bytes[8] | (bytes[9] << 8)) & 0x7fff;
+    const TExtendedBits bits = BitsOf(value);
+    significand = bits.significand;
+    const long biased = bits.signExponent & 0x7fff;
     binaryExponent = biased == 0 ? SmallestBinaryExponent : biased - 16383 - 63;
+}
+
+// number = high * 2^64 + low; unsigned long may have only 32 bits.
+void SetWords(mpz_ptr number, std::uint64_t high, std::uint64_t low) {
+    const std::uint64_t words[2] = {low, high};
+    mpz_import(number, 2, -1, sizeof words[0], 0, 0, words);
 }
 
 // mantissa × 2^binaryExponent, with the mantissa given as its high and low 64 bits.
 TDecimal BinaryToDecimal(std::uint64_t high, std::uint64_t low, long binaryExponent) {
     TBigInteger number;
-    mpz_set_ui(number.Raw(), static_cast<unsigned long>(high));
-    mpz_mul_2exp(number.Raw(), number.Raw(), 64);
-    mpz_add_ui(number.Raw(), number.Raw(), static_cast<unsigned long>(low));
+    SetWords(number.Raw(), high, low);
     if (binaryExponent >= 0) {
         mpz_mul_2exp(number.Raw(), number.Raw(), static_cast<mp_bitcnt_t>(binaryExponent));
         return {number.Decimal(), 0};

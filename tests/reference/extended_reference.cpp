@@ -15,7 +15,6 @@ constexpr mpfr_prec_t ExtendedPrecision = 64;
 // the largest finite number (1 - 2^-64) · 2^16384 has e = 16384.
 constexpr mpfr_exp_t ExtendedMinExponent = -16444;
 constexpr mpfr_exp_t ExtendedMaxExponent = 16384;
-constexpr std::size_t SignificantBytes = 10;
 
 // Brings a freshly rounded result into the extended format: the exponent range, then the
 // reduced precision of the denormals, without rounding twice.
@@ -188,7 +187,16 @@ TRefNumber::TRefNumber() {
 
 TRefNumber::TRefNumber(Extended value) {
     mpfr_init2(value_, ExtendedPrecision);
-    mpfr_set_ld(value_, value, MPFR_RNDN);  // exact: the precisions agree
+    if (value == 0) {
+        mpfr_set_zero(value_, SignBit(value) ? -1 : 1);
+        return;
+    }
+    // Exact: 64 bits, and the exponent is within the range set by TExtendedRange.
+    const TBinaryParts parts = Decompose(Abs(value));
+    mpfr_set_uj_2exp(value_, parts.significand, parts.exponent2, MPFR_RNDN);
+    if (SignBit(value)) {
+        mpfr_neg(value_, value_, MPFR_RNDN);
+    }
 }
 
 TRefNumber::TRefNumber(const TRefNumber& other) {
@@ -206,7 +214,23 @@ TRefNumber::~TRefNumber() {
 }
 
 Extended TRefNumber::ToExtended() const {
-    return mpfr_get_ld(value_, MPFR_RNDN);
+    const bool negative = mpfr_signbit(value_) != 0;
+    if (mpfr_inf_p(value_)) {
+        return negative ? -Limits::infinity() : Limits::infinity();
+    }
+    if (mpfr_zero_p(value_)) {
+        return negative ? -Extended{0} : Extended{0};
+    }
+    // |value| = significand × 2^(exponent - 64) with a 64-bit significand.
+    const mpfr_exp_t exponent = mpfr_get_exp(value_);
+    mpfr_t significand;
+    mpfr_init2(significand, ExtendedPrecision);
+    mpfr_abs(significand, value_, MPFR_RNDN);
+    mpfr_set_exp(significand, 64);
+    const std::uint64_t bits = mpfr_get_uj(significand, MPFR_RNDN);
+    mpfr_clear(significand);
+    const Extended magnitude = Compose(bits, static_cast<int>(exponent - 64));
+    return negative ? -magnitude : magnitude;
 }
 
 TRefNumber RefMultiply(const TRefNumber& a, const TRefNumber& b) {
@@ -258,7 +282,7 @@ TRefNumber RefParse(std::string_view text, std::string_view separator) {
 }
 
 std::string RefDigits18(Extended value, long& exponent) {
-    const TRefNumber magnitude(std::fabs(value));
+    const TRefNumber magnitude(Abs(value));
     mpfr_exp_t decimalExponent = 0;
     char* raw = mpfr_get_str(nullptr, &decimalExponent, 10, 18, magnitude.Raw(), MPFR_RNDN);
     std::string digits(raw);
@@ -268,7 +292,7 @@ std::string RefDigits18(Extended value, long& exponent) {
 }
 
 std::string RefFormat(Extended value, std::string_view separator) {
-    if (value == 0 || std::fabs(value) < LDBL_MIN) {
+    if (value == 0 || Abs(value) < Limits::min()) {
         return "0";
     }
     long exponent = 0;
@@ -277,24 +301,18 @@ std::string RefFormat(Extended value, std::string_view separator) {
     const bool scientific = exponent > 15 || exponent < -3;
     std::string text =
         scientific ? Scientific(digits, exponent, separator) : Fixed(digits, exponent, separator);
-    return std::signbit(value) ? "-" + text : text;
+    return SignBit(value) ? "-" + text : text;
 }
 
 bool SameBits(Extended a, Extended b) {
-    return std::memcmp(&a, &b, SignificantBytes) == 0;
+    return BitsOf(a) == BitsOf(b);
 }
 
 std::string Describe(Extended value) {
-    unsigned char bytes[sizeof(Extended)] = {};
-    std::memcpy(bytes, &value, sizeof(Extended));
+    const TRefNumber number(value);
     char text[96];
-    int length = std::snprintf(text, sizeof text, "%.21Lg (%La) bits ", value, value);
-    std::string out(text, static_cast<std::size_t>(length));
-    for (std::size_t at = SignificantBytes; at-- > 0;) {
-        std::snprintf(text, sizeof text, "%02x", bytes[at]);
-        out += text;
-    }
-    return out;
+    mpfr_snprintf(text, sizeof text, "%.21Rg (%Ra) bits ", number.Raw(), number.Raw());
+    return text + EncodingText(value);
 }
 
 }  // namespace vetrolan::reference

@@ -3,12 +3,16 @@
 // operation rounded once to nearest with ties to even.
 #pragma once
 
+#include <cstdint>
+// mpfr_set_uj_2exp and mpfr_get_uj
+#define MPFR_USE_INTMAX_T 1
 #include <mpfr.h>
 
 #include <string>
 #include <string_view>
 
 #include "extended.h"
+#include "extended_testing.h"
 
 namespace vetrolan::reference {
 

@@ -32,9 +32,8 @@ class TFormatReferenceTest : public TReferenceTest,
 
     // The value and its two neighbours, with both signs.
     void CheckAround(Extended value) {
-        for (const Extended near :
-             {std::nextafter(value, 0.0L), value, std::nextafter(value, HUGE_VALL)}) {
-            if (std::isfinite(near)) {
+        for (const Extended near : {NextTowardZero(value), value, NextAwayFromZero(value)}) {
+            if (IsFinite(near)) {
                 Check(near);
                 Check(-near);
             }

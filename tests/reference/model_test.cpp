@@ -29,7 +29,7 @@ TEST_F(TModelTest, RoundsLikeTheHardwareInTheNormalRange) {
         const Extended a = RelationInput(random);
         const Extended b = RelationInput(random);
         const Extended product = a * b;
-        if (std::isfinite(product)) {
+        if (IsFinite(product)) {
             ASSERT_TRUE(SameBits(RefMultiply(TRefNumber(a), TRefNumber(b)).ToExtended(), product))
                 << Describe(a) << " * " << Describe(b);
         }
@@ -48,10 +48,11 @@ TEST_F(TModelTest, DividesWithTheFaultClassesAndDenormalRounding) {
     const TArithmeticFact facts[] = {
         {"one by zero", 1, 0, TFault::ftZeroDivide, 0},
         {"zero by zero", 0, 0, TFault::ftInvalidOp, 0},
-        {"beyond the largest", LDBL_MAX, 0.5L, TFault::ftOverflow, 0},
-        {"half the smallest denormal ties to zero", LDBL_TRUE_MIN, 2, TFault::ftNone, 0},
-        {"three halves of it tie to two", 3 * LDBL_TRUE_MIN, 2, TFault::ftNone, 2 * LDBL_TRUE_MIN},
-        {"normal to denormal", LDBL_MIN, 4, TFault::ftNone, LDBL_MIN / 4},
+        {"beyond the largest", Limits::max(), 0.5_x, TFault::ftOverflow, 0},
+        {"half the smallest denormal ties to zero", Limits::denorm_min(), 2, TFault::ftNone, 0},
+        {"three halves of it tie to two", 3 * Limits::denorm_min(), 2, TFault::ftNone,
+         2 * Limits::denorm_min()},
+        {"normal to denormal", Limits::min(), 4, TFault::ftNone, Limits::min() / 4},
     };
     for (const auto& fact : facts) {
         const TOutcome outcome =
@@ -65,8 +66,8 @@ TEST_F(TModelTest, DividesWithTheFaultClassesAndDenormalRounding) {
 TEST_F(TModelTest, TakesSquareRootsButNotOfNegativeNumbers) {
     EXPECT_EQ(ReferenceOutcome([] { return RefSquareRoot(TRefNumber(-1)); }).fault,
               TFault::ftInvalidOp);
-    EXPECT_TRUE(SameBits(RefSquareRoot(TRefNumber(-0.0L)).ToExtended(), -0.0L));
-    EXPECT_TRUE(SameBits(RefSquareRoot(TRefNumber(2)).ToExtended(), std::sqrt(2.0L)));
+    EXPECT_TRUE(SameBits(RefSquareRoot(TRefNumber(-0.0_x)).ToExtended(), -0.0_x));
+    EXPECT_TRUE(SameBits(RefSquareRoot(TRefNumber(2)).ToExtended(), Sqrt(Extended{2})));
 }
 
 struct TParseFact {
@@ -78,19 +79,20 @@ struct TParseFact {
 
 TEST_F(TModelTest, ReadsTheEdgesOfTheRange) {
     const TParseFact facts[] = {
-        {"largest", DecimalText(ExactDecimal(LDBL_MAX), "."), TFault::ftNone, LDBL_MAX},
-        {"halfway beyond the largest", DecimalText(UpperMidpoint(LDBL_MAX), "."),
+        {"largest", DecimalText(ExactDecimal(Limits::max()), "."), TFault::ftNone, Limits::max()},
+        {"halfway beyond the largest", DecimalText(UpperMidpoint(Limits::max()), "."),
          TFault::ftConvertError, 0},
-        {"a hair below that", DecimalText(Nudge(UpperMidpoint(LDBL_MAX), -1), "."), TFault::ftNone,
-         LDBL_MAX},
-        {"smallest normal", DecimalText(ExactDecimal(LDBL_MIN), ","), TFault::ftNone, LDBL_MIN},
-        {"smallest denormal", DecimalText(ExactDecimal(LDBL_TRUE_MIN), ","), TFault::ftNone,
-         LDBL_TRUE_MIN},
+        {"a hair below that", DecimalText(Nudge(UpperMidpoint(Limits::max()), -1), "."),
+         TFault::ftNone, Limits::max()},
+        {"smallest normal", DecimalText(ExactDecimal(Limits::min()), ","), TFault::ftNone,
+         Limits::min()},
+        {"smallest denormal", DecimalText(ExactDecimal(Limits::denorm_min()), ","), TFault::ftNone,
+         Limits::denorm_min()},
         {"half of it ties to zero", DecimalText(UpperMidpoint(0), ","), TFault::ftNone, 0},
         {"a hair above half of it", DecimalText(Nudge(UpperMidpoint(0), 1), ","), TFault::ftNone,
-         LDBL_TRUE_MIN},
-        {"1.5 from its halfway point up", DecimalText(UpperMidpoint(1.5L), "."), TFault::ftNone,
-         1.5L},
+         Limits::denorm_min()},
+        {"1.5 from its halfway point up", DecimalText(UpperMidpoint(1.5_x), "."), TFault::ftNone,
+         1.5_x},
     };
     for (const auto& fact : facts) {
         const std::string separator = fact.text.find(',') != std::string::npos ? "," : ".";
@@ -109,20 +111,20 @@ struct TFormatFact {
 // The format's own examples, with the comma as separator.
 TEST_F(TModelTest, WritesTheFormatExamples) {
     const TFormatFact facts[] = {
-        {1.0L / 3, "0,333333333333333"},
-        {2.0L / 3, "0,666666666666667"},
+        {1.0_x / 3, "0,333333333333333"},
+        {2.0_x / 3, "0,666666666666667"},
         {100, "100"},
-        {1234.5L, "1234,5"},
-        {-2.5L, "-2,5"},
+        {1234.5_x, "1234,5"},
+        {-2.5_x, "-2,5"},
         {RefParse("0,0001", ",").ToExtended(), "0,0001"},
         {RefParse("0,00001", ",").ToExtended(), "1E-5"},
         {RefParse("0,000012345", ",").ToExtended(), "1,2345E-5"},
-        {999999999999999.0L, "999999999999999"},
-        {999999999999999.5L, "1E15"},
-        {1e15L, "1E15"},
-        {123456789012345678.0L, "1,23456789012346E17"},
-        {-0.0L, "0"},
-        {LDBL_MIN / 2, "0"},
+        {999999999999999.0_x, "999999999999999"},
+        {999999999999999.5_x, "1E15"},
+        {1e15_x, "1E15"},
+        {123456789012345678.0_x, "1,23456789012346E17"},
+        {-0.0_x, "0"},
+        {Limits::min() / 2, "0"},
     };
     for (const auto& fact : facts) {
         EXPECT_EQ(RefFormat(fact.value, ","), fact.text) << Describe(fact.value);

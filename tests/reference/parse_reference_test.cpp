@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,15 +76,15 @@ class TParseEdgeTest : public TParseReferenceTest {
 };
 
 TEST_P(TParseEdgeTest, EdgesOfTheRangeAndHalfwayPointsAgree) {
-    for (const Extended edge :
-         {LDBL_MAX, LDBL_MIN, LDBL_TRUE_MIN, 0.0L, LDBL_MIN - LDBL_TRUE_MIN, 2 * LDBL_TRUE_MIN,
-          1.0L, 18446744073709551616.0L, 9007199254740992.0L, 1e27L, 1e28L}) {
+    for (const Extended edge : {Limits::max(), Limits::min(), Limits::denorm_min(), 0.0_x,
+                                NextTowardZero(Limits::min()), 2 * Limits::denorm_min(), 1.0_x,
+                                18446744073709551616.0_x, 9007199254740992.0_x, 1e27_x, 1e28_x}) {
         CheckAround(edge);
     }
     TGenerator random = SeededGenerator(std::hash<std::string>{}(separator_) + 1);
     for (int run = 0; run < 100; ++run) {
-        CheckAround(std::fabs(AnyFinite(random)));
-        CheckAround(std::fabs(RelationInput(random)));
+        CheckAround(Abs(AnyFinite(random)));
+        CheckAround(Abs(RelationInput(random)));
     }
     ExpectNoMismatch();
 }
@@ -92,8 +93,8 @@ TEST_P(TParseEdgeTest, EdgesOfTheRangeAndHalfwayPointsAgree) {
 // largest number of the lowest normal binade and 2^-16381. Its 11515 digits are exactly the
 // digits that parsing keeps: a text a hair above it rounds up only when its last digit is kept.
 TEST(ParseLimitTest, TheHalfwayPointWithTheMostDigitsRoundsByItsLastDigit) {
-    const Extended below = std::ldexp(0x1p64L - 1, -16445);
-    const Extended above = std::ldexp(1.0L, -16381);
+    const Extended below = Compose(~std::uint64_t{0}, -16445);
+    const Extended above = ScaleByPowerOfTwo(1.0_x, -16381);
     const TDecimal midpoint = UpperMidpoint(below);
     ASSERT_EQ(midpoint.digits.size(), 11515u);
     ASSERT_EQ(midpoint.digits.back(), '5');

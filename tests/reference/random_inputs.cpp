@@ -130,14 +130,8 @@ std::string RandomDigits(TGenerator& random, std::size_t count) {
 }
 
 Extended ExtendedFromBits(bool negative, unsigned exponent, std::uint64_t significand) {
-    unsigned char bytes[sizeof(Extended)] = {};
-    std::memcpy(bytes, &significand, sizeof significand);
     const unsigned top = (negative ? 0x8000U : 0U) | (exponent & 0x7fffU);
-    bytes[8] = static_cast<unsigned char>(top & 0xffU);
-    bytes[9] = static_cast<unsigned char>(top >> 8);
-    Extended value = 0;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
+    return FromBits(TExtendedBits{static_cast<std::uint16_t>(top), significand});
 }
 
 Extended AnyFinite(TGenerator& random) {

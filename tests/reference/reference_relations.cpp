@@ -5,7 +5,7 @@ namespace vetrolan::reference {
 namespace {
 
 // An exact constant of the formulas.
-TRef K(long double value) {
+TRef K(int value) {
     return TRef(value);
 }
 

@@ -94,7 +94,7 @@ class TOutcomeTally {
   public:
     void Add(const TOutcome& outcome) {
         const bool denormal = outcome.fault == TFault::ftNone && outcome.value != 0 &&
-                              std::fabs(outcome.value) < LDBL_MIN;
+                              Abs(outcome.value) < Limits::min();
         ++counts_[denormal ? "denormal" : FaultName(outcome.fault)];
     }
     std::string Summary() const {

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Cross-builds the core and its tests for arm64 Linux (software extended type, run under
+# qemu-aarch64) and for Windows with MinGW-w64 (hardware extended type, run under wine64), runs
+# the whole core suite on both (and the MPFR reference tests on arm64), then checks that the
+# digests of large seeded random sets of parses, formats, relations and commands are the same
+# on x86-64 with the hardware type, x86-64 with the software type, arm64 and Windows.
+#
+#   bash scripts/cross_test.sh      (after the native builds build/ and build-soft/)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+cases=${VETROLAN_DIGEST_CASES:-100000}
+
+cross_build_and_test() {
+    local dir=$1
+    shift
+    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVETROLAN_WERROR=ON \
+        -DVETROLAN_BUILD_TESTS=ON -DVETROLAN_BUILD_UI=OFF \
+        -DVETROLAN_GTEST_SOURCE_DIR=/usr/src/googletest "$@"
+    cmake --build "$dir" -j "$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+echo "== arm64 (qemu-aarch64): software extended type =="
+cross_build_and_test "$root/build-arm64" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake"
+
+echo "== Windows (MinGW-w64, wine64): hardware extended type =="
+# A private wine prefix, made on first use; no MPFR for MinGW in Debian, so no reference tests.
+export WINEPREFIX=${WINEPREFIX:-$root/build-mingw/wine-prefix}
+export WINEDEBUG=${WINEDEBUG:--all}
+mkdir -p "$WINEPREFIX"
+cross_build_and_test "$root/build-mingw" \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" \
+    -DVETROLAN_BUILD_REFERENCE_TESTS=OFF
+wine=$(grep -m1 '^VETROLAN_WINE:' "$root/build-mingw/CMakeCache.txt" | cut -d= -f2)
+
+echo "== The same results everywhere ($cases seeded cases of each kind) =="
+digests=$(mktemp -d)
+trap 'rm -rf "$digests"' EXIT
+pids=()
+"$root/build/tests/digest/results_digest" "$cases" >"$digests/x86-64" &
+pids+=($!)
+"$root/build-soft/tests/digest/results_digest" "$cases" >"$digests/x86-64-soft" &
+pids+=($!)
+qemu-aarch64 -L /usr/aarch64-linux-gnu "$root/build-arm64/tests/digest/results_digest" "$cases" \
+    >"$digests/arm64" &
+pids+=($!)
+"$wine" "$root/build-mingw/tests/digest/results_digest.exe" "$cases" >"$digests/windows-crlf" &
+pids+=($!)
+for pid in "${pids[@]}"; do
+    wait "$pid"
+done
+tr -d '\r' <"$digests/windows-crlf" >"$digests/windows"
+cat "$digests/x86-64"
+status=0
+for build in x86-64-soft arm64 windows; do
+    if ! diff -u "$digests/x86-64" "$digests/$build"; then
+        echo "FAILED: $build gives other results than x86-64 with the hardware type" >&2
+        status=1
+    fi
+done
+((status == 0)) && echo "x86-64-soft, arm64 and windows give the same digests"
+exit $status

@@ -1,0 +1,170 @@
+// The software extended type against the x87 unit, bit for bit: products, quotients and
+// square roots of seeded random operands weighted towards the cases where rounding is hard.
+// The number of operands per operation is --operands=N (ten million unless told).
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "extended.h"
+#include "hard_cases.h"
+#include "test_seed.h"
+
+namespace vetrolan::soft_test {
+namespace {
+
+std::uint64_t OperandCount = 10'000'000;
+
+SoftExtended ToSoft(long double value) {
+    const TExtendedBits bits = BitsOf(value);
+    return SoftExtended::FromBits(bits.signExponent, bits.significand);
+}
+
+std::string Hex(long double value) {
+    const TExtendedBits bits = BitsOf(value);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04x:%016" PRIx64 " (%La)", bits.signExponent,
+                  bits.significand, value);
+    return text;
+}
+
+std::string Hex(SoftExtended value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04x:%016" PRIx64, value.SignExponent(), value.Significand());
+    return text;
+}
+
+// Equal encodings; any NaN matches any NaN.
+bool Agree(long double hardware, SoftExtended software) {
+    if (std::isnan(hardware) || software.IsNan()) {
+        return std::isnan(hardware) && software.IsNan();
+    }
+    const TExtendedBits bits = BitsOf(hardware);
+    return bits.signExponent == software.SignExponent() &&
+           bits.significand == software.Significand();
+}
+
+// Counts disagreements, reporting the first few in full.
+class TDisagreements {
+  public:
+    explicit TDisagreements(const char* operation) : operation_(operation) {}
+    ~TDisagreements() {
+        EXPECT_EQ(count_, 0u) << operation_ << ": disagreements with the x87 unit";
+    }
+    void Check(const std::string& operands, long double hardware, SoftExtended software) {
+        if (Agree(hardware, software)) {
+            return;
+        }
+        if (++count_ <= Reported) {
+            ADD_FAILURE() << operation_ << " " << operands << ": x87 " << Hex(hardware)
+                          << ", software " << Hex(software);
+        }
+    }
+
+  private:
+    static constexpr std::uint64_t Reported = 10;
+    const char* operation_;
+    std::uint64_t count_ = 0;
+};
+
+TEST(SoftExtendedDifferentialTest, ProductsMatchTheX87Unit) {
+    auto random = reference::SeededGenerator(101);
+    std::cout << "products: " << OperandCount << " operand pairs\n";
+    TDisagreements disagreements("product");
+    for (std::uint64_t i = 0; i < OperandCount; ++i) {
+        const TPair pair = MultiplyOperands(random);
+        const long double hardware = pair.a * pair.b;
+        const SoftExtended software = ToSoft(pair.a) * ToSoft(pair.b);
+        if (!Agree(hardware, software)) {
+            disagreements.Check(Hex(pair.a) + " * " + Hex(pair.b), hardware, software);
+        }
+    }
+}
+
+TEST(SoftExtendedDifferentialTest, QuotientsMatchTheX87Unit) {
+    auto random = reference::SeededGenerator(102);
+    std::cout << "quotients: " << OperandCount << " operand pairs\n";
+    TDisagreements disagreements("quotient");
+    for (std::uint64_t i = 0; i < OperandCount; ++i) {
+        const TPair pair = DivideOperands(random);
+        const long double hardware = pair.a / pair.b;
+        const SoftExtended software = ToSoft(pair.a) / ToSoft(pair.b);
+        if (!Agree(hardware, software)) {
+            disagreements.Check(Hex(pair.a) + " / " + Hex(pair.b), hardware, software);
+        }
+    }
+}
+
+TEST(SoftExtendedDifferentialTest, SquareRootsMatchTheX87Unit) {
+    auto random = reference::SeededGenerator(103);
+    std::cout << "square roots: " << OperandCount << " operands\n";
+    TDisagreements disagreements("square root");
+    for (std::uint64_t i = 0; i < OperandCount; ++i) {
+        const long double operand = SquareRootOperand(random);
+        const long double hardware = std::sqrt(operand);
+        const SoftExtended software = ToSoft(operand).SquareRoot();
+        if (!Agree(hardware, software)) {
+            disagreements.Check("sqrt " + Hex(operand), hardware, software);
+        }
+    }
+}
+
+// Scaling by powers of two, comparisons and the conversions from integers and long double
+// against the x87 unit on the same operand mix.
+TEST(SoftExtendedDifferentialTest, ScalingComparisonsAndConversionsMatchTheX87Unit) {
+    auto random = reference::SeededGenerator(104);
+    const std::uint64_t count = OperandCount / 10;
+    TDisagreements disagreements("scaling, comparison or conversion");
+    std::uniform_int_distribution<int> scale(-33000, 33000);
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const TPair pair = MultiplyOperands(random);
+        const SoftExtended a = ToSoft(pair.a);
+        const SoftExtended b = ToSoft(pair.b);
+        const int exponent = i % 2 == 0 ? scale(random) : scale(random) / 500;
+        disagreements.Check("ldexp " + Hex(pair.a) + " " + std::to_string(exponent),
+                            std::ldexp(pair.a, exponent), a.ScaleByPowerOfTwo(exponent));
+        const bool sameOrder = (pair.a < pair.b) == (a < b) && (pair.a == pair.b) == (a == b) &&
+                               (pair.a > pair.b) == (a > b) && (pair.a <= pair.b) == (a <= b);
+        EXPECT_TRUE(sameOrder) << Hex(pair.a) << " <=> " << Hex(pair.b);
+        disagreements.Check("from long double " + Hex(pair.a), pair.a,
+                            SoftExtended::FromLongDouble(pair.a));
+        const auto integer = static_cast<std::int64_t>(random());
+        const std::uint64_t natural = random() >> (i % 64);
+        disagreements.Check("from " + std::to_string(integer), static_cast<long double>(integer),
+                            SoftExtended(integer));
+        disagreements.Check("from " + std::to_string(natural), static_cast<long double>(natural),
+                            SoftExtended(natural));
+    }
+}
+
+TEST(SoftExtendedTest, SpecialOperandsFollowTheX87Unit) {
+    const long double infinity = HUGE_VALL;
+    const long double values[] = {0.0L,      -0.0L,    1.0L,          -2.5L,    infinity,
+                                  -infinity, LDBL_MIN, LDBL_TRUE_MIN, -LDBL_MAX};
+    TDisagreements disagreements("special operand");
+    for (const long double a : values) {
+        disagreements.Check("sqrt " + Hex(a), std::sqrt(a), ToSoft(a).SquareRoot());
+        for (const long double b : values) {
+            disagreements.Check(Hex(a) + " * " + Hex(b), a * b, ToSoft(a) * ToSoft(b));
+            disagreements.Check(Hex(a) + " / " + Hex(b), a / b, ToSoft(a) / ToSoft(b));
+        }
+    }
+    EXPECT_TRUE((ToSoft(std::nanl("")) <=> ToSoft(1.0L)) == std::partial_ordering::unordered);
+}
+
+}  // namespace
+}  // namespace vetrolan::soft_test
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--operands=", 11) == 0) {
+            vetrolan::soft_test::OperandCount = std::strtoull(argv[i] + 11, nullptr, 10);
+        }
+    }
+    return RUN_ALL_TESTS();
+}
