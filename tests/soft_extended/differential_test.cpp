@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <iostream>
 #include <string>
 
 #include "extended.h"
@@ -71,32 +73,32 @@ class TDisagreements {
     std::uint64_t count_ = 0;
 };
 
-TEST(SoftExtendedDifferentialTest, ProductsMatchTheX87Unit) {
-    auto random = reference::SeededGenerator(101);
-    std::cout << "products: " << OperandCount << " operand pairs\n";
-    TDisagreements disagreements("product");
+// Runs one binary operation on both types over OperandCount pairs from the generator.
+template <typename TOperands, typename THardware, typename TSoftware>
+void CompareBinaryOperation(const char* operation, const char* symbol, std::uint64_t seed,
+                            TOperands operands, THardware hardwareOperation,
+                            TSoftware softwareOperation) {
+    auto random = reference::SeededGenerator(seed);
+    std::cout << operation << "s: " << OperandCount << " operand pairs\n";
+    TDisagreements disagreements(operation);
     for (std::uint64_t i = 0; i < OperandCount; ++i) {
-        const TPair pair = MultiplyOperands(random);
-        const long double hardware = pair.a * pair.b;
-        const SoftExtended software = ToSoft(pair.a) * ToSoft(pair.b);
+        const TPair pair = operands(random);
+        const long double hardware = hardwareOperation(pair.a, pair.b);
+        const SoftExtended software = softwareOperation(ToSoft(pair.a), ToSoft(pair.b));
         if (!Agree(hardware, software)) {
-            disagreements.Check(Hex(pair.a) + " * " + Hex(pair.b), hardware, software);
+            disagreements.Check(Hex(pair.a) + symbol + Hex(pair.b), hardware, software);
         }
     }
 }
 
+TEST(SoftExtendedDifferentialTest, ProductsMatchTheX87Unit) {
+    CompareBinaryOperation("product", " * ", 101, MultiplyOperands, std::multiplies<long double>(),
+                           std::multiplies<SoftExtended>());
+}
+
 TEST(SoftExtendedDifferentialTest, QuotientsMatchTheX87Unit) {
-    auto random = reference::SeededGenerator(102);
-    std::cout << "quotients: " << OperandCount << " operand pairs\n";
-    TDisagreements disagreements("quotient");
-    for (std::uint64_t i = 0; i < OperandCount; ++i) {
-        const TPair pair = DivideOperands(random);
-        const long double hardware = pair.a / pair.b;
-        const SoftExtended software = ToSoft(pair.a) / ToSoft(pair.b);
-        if (!Agree(hardware, software)) {
-            disagreements.Check(Hex(pair.a) + " / " + Hex(pair.b), hardware, software);
-        }
-    }
+    CompareBinaryOperation("quotient", " / ", 102, DivideOperands, std::divides<long double>(),
+                           std::divides<SoftExtended>());
 }
 
 TEST(SoftExtendedDifferentialTest, SquareRootsMatchTheX87Unit) {

@@ -45,28 +45,26 @@ class TAccessibilityTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<TForm1> form_;
+    testui::TWindowFixture window_;
 
     // The rows that the size list's view shows selected, as its accessible table has them.
     QList<int> SelectedRows() const {
         QAccessibleTableInterface* table =
-            Accessible(form_->Controls().ComboBox1->view()).tableInterface();
+            Accessible(window_.Controls().ComboBox1->view()).tableInterface();
         return table != nullptr ? table->selectedRows() : QList<int>{-2};
     }
 
   private Q_SLOTS:
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(window_.Open());
         SetDecimalSeparator(",");
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { window_.Close(); }
 
     void mainWindowIsAWindow() {
-        QCOMPARE(Accessible(form_.get()).role(), QAccessible::Window);
-        QCOMPARE(Accessible(form_.get()).text(QAccessible::Name),
+        QCOMPARE(Accessible(&window_.Form()).role(), QAccessible::Window);
+        QCOMPARE(Accessible(&window_.Form()).text(QAccessible::Name),
                  QStringLiteral("Vetrolan   v 1.2"));
     }
 
@@ -82,10 +80,10 @@ class TAccessibilityTest : public QObject {
     void resultLabelsExposeTheWholeResult() {
         QFETCH(QString, result);
         const std::vector<std::pair<TResultLabel*, TPanelField>> labels = {
-            {form_->Controls().Label30, TPanelField::Label30},
-            {form_->Controls().Label29, TPanelField::Label29}};
+            {window_.Controls().Label30, TPanelField::Label30},
+            {window_.Controls().Label29, TPanelField::Label29}};
         for (const auto& [label, field] : labels) {
-            form_->Panel().SetFieldText(field, result.toStdString());
+            window_.Panel().SetFieldText(field, result.toStdString());
             QAccessibleInterface& accessible = Accessible(label);
             QCOMPARE(accessible.role(), QAccessible::StaticText);
             QCOMPARE(accessible.text(QAccessible::Name), label->accessibleName());
@@ -103,13 +101,13 @@ class TAccessibilityTest : public QObject {
     }
 
     void sizeListIsNamed() {
-        QAccessibleInterface& list = Accessible(form_->Controls().ComboBox1);
+        QAccessibleInterface& list = Accessible(window_.Controls().ComboBox1);
         QCOMPARE(list.role(), QAccessible::ComboBox);
         QCOMPARE(list.text(QAccessible::Name), QStringLiteral("Rozměry A [mm]"));
         QCOMPARE(list.text(QAccessible::Value), QStringLiteral("80"));
         QCOMPARE(list.childCount(), 2);
-        QCOMPARE(list.child(1), &Accessible(form_->Controls().ComboBox1->lineEdit()));
-        QCOMPARE(list.child(0), &Accessible(form_->Controls().ComboBox1->view()));
+        QCOMPARE(list.child(1), &Accessible(window_.Controls().ComboBox1->lineEdit()));
+        QCOMPARE(list.child(0), &Accessible(window_.Controls().ComboBox1->view()));
         QCOMPARE(list.indexOfChild(list.child(1)), 1);
         QVERIFY(list.actionInterface()->actionNames().contains(
             QAccessibleActionInterface::showMenuAction()));
@@ -118,12 +116,12 @@ class TAccessibilityTest : public QObject {
     // Each edit box and the size list is labelled by its row's label.
     void inputsAreLabelled() {
         const std::vector<std::pair<QWidget*, QLabel*>> labelled = {
-            {form_->Controls().Edit1, form_->Controls().Label3},
-            {form_->Controls().Edit2, form_->Controls().Label6},
-            {form_->Controls().Edit3, form_->Controls().Label9},
-            {form_->Controls().Edit4, form_->Controls().Label13},
-            {form_->Controls().Edit5, form_->Controls().Label22},
-            {form_->Controls().ComboBox1, form_->Controls().Label25}};
+            {window_.Controls().Edit1, window_.Controls().Label3},
+            {window_.Controls().Edit2, window_.Controls().Label6},
+            {window_.Controls().Edit3, window_.Controls().Label9},
+            {window_.Controls().Edit4, window_.Controls().Label13},
+            {window_.Controls().Edit5, window_.Controls().Label22},
+            {window_.Controls().ComboBox1, window_.Controls().Label25}};
         for (const auto& [input, label] : labelled) {
             const auto relations = Accessible(input).relations(QAccessible::Label);
             QCOMPARE(relations.size(), 1);
@@ -160,11 +158,11 @@ class TAccessibilityTest : public QObject {
 
     void sizeListSelectionFollowsThePanel() {
         QFETCH(TSizeListAction, action);
-        QTest::mouseClick(form_->Controls().RadioGroup2->Item(1), Qt::LeftButton);
-        QComboBox& list = *form_->Controls().ComboBox1;
+        QTest::mouseClick(window_.Controls().RadioGroup2->Item(1), Qt::LeftButton);
+        QComboBox& list = *window_.Controls().ComboBox1;
         list.setFocus(Qt::TabFocusReason);
         action(list);
-        const int entry = form_->Panel().SizeIndex().value_or(-1);
+        const int entry = window_.Panel().SizeIndex().value_or(-1);
         const QList<int> expected = entry >= 0 ? QList<int>{entry} : QList<int>{};
         QCOMPARE(list.currentIndex(), entry);
         QCOMPARE(SelectedRows(), expected);

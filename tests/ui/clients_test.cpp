@@ -127,12 +127,12 @@ class TClientsTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<TForm1> form_;
+    testui::TWindowFixture window_;
 
     QLineEdit* Edit(TPanelField field) const {
-        QLineEdit* edits[] = {form_->Controls().Edit1, form_->Controls().Edit2,
-                              form_->Controls().Edit3, form_->Controls().Edit4,
-                              form_->Controls().Edit5};
+        QLineEdit* edits[] = {window_.Controls().Edit1, window_.Controls().Edit2,
+                              window_.Controls().Edit3, window_.Controls().Edit4,
+                              window_.Controls().Edit5};
         return edits[static_cast<int>(field)];
     }
 
@@ -141,20 +141,18 @@ class TClientsTest : public QObject {
         for (int field = 0; field < 5; ++field) {
             fields.push_back(Edit(static_cast<TPanelField>(field))->text().toStdString());
         }
-        fields.push_back(form_->Controls().Label30->FullText().toStdString());
-        fields.push_back(form_->Controls().Label29->FullText().toStdString());
+        fields.push_back(window_.Controls().Label30->FullText().toStdString());
+        fields.push_back(window_.Controls().Label29->FullText().toStdString());
         return fields;
     }
 
   private Q_SLOTS:
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(window_.Open());
         SetDecimalSeparator(",");
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { window_.Close(); }
 
     void everyClientReachesThePanel_data() {
         QTest::addColumn<int>("client");
@@ -181,23 +179,23 @@ class TClientsTest : public QObject {
             Clients()[static_cast<std::size_t>(client)].second(edit, text);
         }
         QCOMPARE(edit.text(), text);
-        QCOMPARE(QString::fromStdString(form_->Panel().FieldText(which)), text);
+        QCOMPARE(QString::fromStdString(window_.Panel().FieldText(which)), text);
     }
 
     // A panel write shows in the box and is not announced back as a client's change.
     void panelWritesDoNotEcho() {
-        auto* edit = qobject_cast<TFieldEdit*>(form_->Controls().Edit2);
+        auto* edit = qobject_cast<TFieldEdit*>(window_.Controls().Edit2);
         QVERIFY(edit != nullptr);
         QSignalSpy announced(edit, &TFieldEdit::TextChangedByClient);
-        form_->Panel().SetFieldText(TPanelField::Edit2, "0,009");
+        window_.Panel().SetFieldText(TPanelField::Edit2, "0,009");
         QCOMPARE(edit->text(), QStringLiteral("0,009"));
         QCOMPARE(edit->cursorPosition(), 0);
-        form_->Panel().ClearField(TPanelField::Edit2);
+        window_.Panel().ClearField(TPanelField::Edit2);
         QVERIFY(edit->text().isEmpty());
         QCOMPARE(announced.count(), 0);
         EditableText(*edit).insertText(0, QStringLiteral("7"));
         QCOMPARE(announced.count(), 1);
-        QCOMPARE(form_->Panel().FieldText(TPanelField::Edit2), std::string("7"));
+        QCOMPARE(window_.Panel().FieldText(TPanelField::Edit2), std::string("7"));
     }
 
     // Fields set through the accessibility interface compute as on the bare panel.
@@ -214,7 +212,7 @@ class TClientsTest : public QObject {
         QFETCH(int, quantitySet);
         QFETCH(int, button);
         const auto set = static_cast<TQuantitySet>(quantitySet);
-        form_->Controls().RadioGroup1->SetItemIndex(quantitySet);
+        window_.Controls().RadioGroup1->SetItemIndex(quantitySet);
         const std::vector<std::pair<TPanelField, QString>> typed = {{TPanelField::Edit1, "5"},
                                                                     {TPanelField::Edit2, "0,009"},
                                                                     {TPanelField::Edit3, "1200"},
@@ -234,9 +232,9 @@ class TClientsTest : public QObject {
         const std::vector<std::string> expected =
             ComputedOnPanel(set, accepted, commands[button - 1]);
         testui::TModalDriver driver;
-        TPushButton* buttons[] = {form_->Controls().Button1, form_->Controls().Button2,
-                                  form_->Controls().Button3, form_->Controls().Button4,
-                                  form_->Controls().Button5};
+        TPushButton* buttons[] = {window_.Controls().Button1, window_.Controls().Button2,
+                                  window_.Controls().Button3, window_.Controls().Button4,
+                                  window_.Controls().Button5};
         QTest::mouseClick(buttons[button - 1], Qt::LeftButton);
         QVERIFY(driver.seen.empty());
         QCOMPARE(Shown(), expected);
@@ -254,9 +252,9 @@ class TClientsTest : public QObject {
 
     void lockedBoxRefusesEveryClient() {
         QFETCH(int, client);
-        QLineEdit& edit = *form_->Controls().Edit3;
+        QLineEdit& edit = *window_.Controls().Edit3;
         QVERIFY(edit.isReadOnly());
-        form_->Panel().SetFieldText(TPanelField::Edit3, "42");
+        window_.Panel().SetFieldText(TPanelField::Edit3, "42");
         const QString text = QStringLiteral("5");
         if (client == -1) {
             CommitInputMethod(edit, text);
@@ -266,13 +264,13 @@ class TClientsTest : public QObject {
             Clients()[static_cast<std::size_t>(client)].second(edit, text);
         }
         QCOMPARE(edit.text(), QStringLiteral("42"));
-        QCOMPARE(form_->Panel().FieldText(TPanelField::Edit3), std::string("42"));
+        QCOMPARE(window_.Panel().FieldText(TPanelField::Edit3), std::string("42"));
         QCOMPARE(Accessible(&edit).text(QAccessible::Value), QStringLiteral("42"));
 
-        form_->Controls().RadioGroup1->SetItemIndex(int(TQuantitySet::qsVvS));  // opens V
+        window_.Controls().RadioGroup1->SetItemIndex(int(TQuantitySet::qsVvS));  // opens V
         QVERIFY(!edit.isReadOnly());
         EditableText(edit).replaceText(0, static_cast<int>(edit.text().size()), text);
-        QCOMPARE(form_->Panel().FieldText(TPanelField::Edit3), text.toStdString());
+        QCOMPARE(window_.Panel().FieldText(TPanelField::Edit3), text.toStdString());
     }
 
     // A text set into the size list's line from outside selects no entry, as typing does.
@@ -285,46 +283,46 @@ class TClientsTest : public QObject {
 
     void sizeLineTakesOutsideTexts() {
         QFETCH(QString, text);
-        QTest::mouseClick(form_->Controls().RadioGroup2->Item(1), Qt::LeftButton);
-        form_->Controls().ComboBox1->setCurrentIndex(3);
-        QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(3));
-        QLineEdit& line = *form_->Controls().ComboBox1->lineEdit();
+        QTest::mouseClick(window_.Controls().RadioGroup2->Item(1), Qt::LeftButton);
+        window_.Controls().ComboBox1->setCurrentIndex(3);
+        QCOMPARE(window_.Panel().SizeIndex(), std::optional<int>(3));
+        QLineEdit& line = *window_.Controls().ComboBox1->lineEdit();
         EditableText(line).replaceText(0, static_cast<int>(line.text().size()), text);
         QCOMPARE(line.text(), text);
-        QCOMPARE(form_->Controls().ComboBox1->currentIndex(), -1);
-        QVERIFY(!form_->Panel().SizeIndex());
-        QCOMPARE(QString::fromStdString(form_->Panel().SizeText()), text);
+        QCOMPARE(window_.Controls().ComboBox1->currentIndex(), -1);
+        QVERIFY(!window_.Panel().SizeIndex());
+        QCOMPARE(QString::fromStdString(window_.Panel().SizeText()), text);
         Accessible(&line).setText(QAccessible::Value, QStringLiteral("125"));
-        QVERIFY(!form_->Panel().SizeIndex());
-        QCOMPARE(form_->Panel().SizeText(), std::string("125"));
+        QVERIFY(!window_.Panel().SizeIndex());
+        QCOMPARE(window_.Panel().SizeText(), std::string("125"));
     }
 
     // The size list, disabled while the duct is not rectangular, refuses outside texts too.
     void lockedSizeLineRefusesOutsideTexts() {
-        QLineEdit& line = *form_->Controls().ComboBox1->lineEdit();
-        QVERIFY(!form_->Controls().ComboBox1->isEnabled());
+        QLineEdit& line = *window_.Controls().ComboBox1->lineEdit();
+        QVERIFY(!window_.Controls().ComboBox1->isEnabled());
         EditableText(line).replaceText(0, static_cast<int>(line.text().size()),
                                        QStringLiteral("315"));
         line.setText(QStringLiteral("355"));
         QCOMPARE(line.text(), QStringLiteral("80"));
-        QCOMPARE(form_->Panel().SizeText(), std::string("80"));
-        QCOMPARE(form_->Panel().SizeIndex(), std::optional<int>(0));
+        QCOMPARE(window_.Panel().SizeText(), std::string("80"));
+        QCOMPARE(window_.Panel().SizeIndex(), std::optional<int>(0));
     }
 
     // The edit boxes take texts of any length.
     void editBoxesHaveNoLengthLimit() {
         const QString longText(40000, QChar(u'7'));
-        QTest::mouseClick(form_->Controls().RadioGroup2->Item(1),
+        QTest::mouseClick(window_.Controls().RadioGroup2->Item(1),
                           Qt::LeftButton);  // opens the size list
-        for (QLineEdit* edit : {form_->Controls().Edit1, form_->Controls().Edit4,
-                                form_->Controls().ComboBox1->lineEdit()}) {
+        for (QLineEdit* edit : {window_.Controls().Edit1, window_.Controls().Edit4,
+                                window_.Controls().ComboBox1->lineEdit()}) {
             edit->setText(QString());
             Paste(*edit, longText);
             QCOMPARE(edit->text().size(), longText.size());
         }
-        QCOMPARE(form_->Panel().FieldText(TPanelField::Edit1).size(), std::size_t{40000});
-        form_->Panel().SetFieldText(TPanelField::Edit5, longText.toStdString() + "1");
-        QCOMPARE(form_->Controls().Edit5->text().size(), longText.size() + 1);
+        QCOMPARE(window_.Panel().FieldText(TPanelField::Edit1).size(), std::size_t{40000});
+        window_.Panel().SetFieldText(TPanelField::Edit5, longText.toStdString() + "1");
+        QCOMPARE(window_.Controls().Edit5->text().size(), longText.size() + 1);
     }
 };
 
