@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers and texts that the benchmarks convert: the same for the calculator's conversions
 // and for their C library baselines.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five commands on a panel with a scripted host, each beside the same computation done
 // plainly: strtold for the inputs, bare long double arithmetic without fault checks, and
 // snprintf "%.17Le" for the result.

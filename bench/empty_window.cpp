@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An empty Qt Widgets window of the main window's size, built only as the first baseline of the
 // start-up measurement (bench/startup.sh).
 #include <QApplication>

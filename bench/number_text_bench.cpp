@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseNumber beside strtold, FormatNumber beside snprintf "%.17Le", on the same data.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plainest Qt Widgets window with the main window's controls, built only as the second
 // baseline of the start-up measurement (bench/startup.sh): 37 labels, the three formula
 // pictures as PNG, 5 line edits, an editable combo box, 5 buttons and 2 groups of 3 radio

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the benchmarks and prints, after Google Benchmark's own table, each measurement's ratio
 // to its baseline in the same run: absolute times depend on the machine, the ratios much less.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release and runs them; prints each measurement's ratio to its
 # baseline (strtold, snprintf "%.17Le", or the plain computation of a command). Then builds
 # them again with the software extended type and prints the five commands' times with it

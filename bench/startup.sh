@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures what starting the program costs a user: the wall time from the start of the process
 # to the first frame painted into its window, and its peak resident memory. Side by side in
 # one run on a private Xvfb display without a window manager: vetrolan; the plain window, the

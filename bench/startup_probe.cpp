@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the X display and measures it from outside: the time from just before
 // its start to the mapping of its first top-level window and to the first frame drawn into
 // it (more than half of the window's pixels differ from what the screen showed before the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for arm64 Linux with Debian's g++-aarch64-linux-gnu; programs and tests run under
 # qemu-user with the cross toolchain's runtime. Libraries come from Debian's arm64 multiarch
 # packages (/usr/lib/aarch64-linux-gnu).

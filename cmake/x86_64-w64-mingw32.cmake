@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Windows with Debian's MinGW-w64; programs and tests run under wine64.
 # Linked statically, so that no MinGW runtime DLL has to be found at run time.
 set(CMAKE_SYSTEM_NAME Windows)

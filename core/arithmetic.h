@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic of the relations: every operation that can fault raises its failure class
 // before its result is used anywhere. Underflow and inexact results are no faults.
 #pragma once

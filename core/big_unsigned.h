@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small arbitrary-precision unsigned integer: just enough to convert exactly between decimal
 // text and the extended format (products, powers of five, shifts, comparisons and a division
 // whose quotient fits into 64 bits).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five compute commands, described once in a table: which quantity sets allow each, the
 // inputs it reads in order, its relation and its result field. A command reads the selectors,
 // gathers its inputs from the panel's fields and prompts in that order, and writes its result.

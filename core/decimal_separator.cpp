@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process-wide decimal separator: one character in UTF-8 that the number grammar cannot
 // confuse with another part of a number.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal to number text, whose public header is number_text.h.
 // Decimal to extended: the value of a scanned number text, exactly rounded to the extended format
 // (to nearest, ties to even).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's one panel: the texts of its fields, its two selectors, the size list and
 // the states of its input controls. The panel reaches the user only through its host.
 #pragma once

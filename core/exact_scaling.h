@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal to number text, whose public header is number_text.h.
 // What both conversions between decimal and binary share: tables of exact powers, and floor
 // quotients that keep where the discarded remainder lies, for rounding to nearest with ties to

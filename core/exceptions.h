@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failures of the calculator: each carries the message text that the user is shown.
 #pragma once
 

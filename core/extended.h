@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's one number type: the 80-bit extended floating-point format. Where long
 // double is that format, the hardware computes; elsewhere (and wherever VETROLAN_SOFT_EXTENDED
 // is defined) SoftExtended computes the same bits in integer arithmetic. This is the only

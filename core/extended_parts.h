@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal to number text, whose public header is number_text.h.
 // The few places where number text takes the extended format apart and builds it again: the
 // format's limits, a value as an integer significand and a binary exponent, and back.

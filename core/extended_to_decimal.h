@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal to number text, whose public header is number_text.h.
 // Extended to decimal, the two rounding steps of formatting: a value's 18 leading decimal digits
 // rounded to nearest, then those digits rounded half up to 15 significant digits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal to number text, whose public header is number_text.h.
 // The grammar of number text: blanks, an optional sign, a mantissa with the decimal separator, an
 // optional exponent, blanks.

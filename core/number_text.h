@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text: the key filter of the typed number fields, and the conversions between text
 // and number. No other code converts between the two.
 #pragma once

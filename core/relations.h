@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The air's constants and the relations between the quantities of a duct. Every relation is
 // evaluated in the order written, left to right, with each operation rounded once.
 #pragma once

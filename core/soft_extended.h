@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 80-bit extended format computed in integer arithmetic, for platforms whose long double
 // is another format: a sign, a 15-bit biased exponent and a 64-bit significand with its
 // explicit integer bit, with denormals and signed zeros. Every operation is rounded once to

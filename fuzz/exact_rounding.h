@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact check of a 15-digit text against the value it was written from, in rational
 // arithmetic (GMP), with no floating-point tolerance.
 #pragma once

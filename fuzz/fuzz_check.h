@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stops the fuzzer with a message when a property does not hold.
 #pragma once
 

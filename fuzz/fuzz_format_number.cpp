@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatNumber on every 80-bit pattern that the arithmetic can produce: the text has at most
 // 15 significant digits, lies exactly within the two rounding steps of the value, and reads
 // back to a value that formats to the same text.

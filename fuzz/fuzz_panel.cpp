@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel driven by arbitrary sequences of field texts, selector changes, size selections,
 // prompt answers, separator changes and commands. After every step: the open controls are
 // those that the quantity set and the geometry allow; a command ends normally or with one of

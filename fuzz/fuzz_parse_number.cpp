@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseNumber on arbitrary bytes: a finite value that can be written and read back, or an
 // EConvertError carrying the text unchanged; never anything else.
 #include <cmath>

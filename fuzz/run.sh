@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer) and
 # runs each on a temporary copy of its committed seed corpus, so that nothing is written into
 # the repository. Exits non-zero on a finding; the input that shows it is kept in

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes vetrolan.ico, the Windows icon MAINICON, from vetrolan.xpm: one 32 x 32 image in
 16 colours (4 bits per pixel) with a transparency mask. Run it after changing the XPM."""
 import pathlib

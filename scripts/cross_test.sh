@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the core and its tests for arm64 Linux (software extended type, run under
 # qemu-aarch64) and for Windows with MinGW-w64 (hardware extended type, run under wine64), runs
 # the whole core suite on both (and the MPFR reference tests on arm64), then checks that the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that Vetrolan needs:
 #
 #   bash scripts/setup.sh          what building and running the program needs

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test: the normal build, the AddressSanitizer and
 # UndefinedBehaviorSanitizer build, the software extended type, the cross builds for arm64 and
 # Windows with the comparison of their results, and a bounded run of the fuzzers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders an SVG drawing at its own size on a white ground and writes it as a PNG picture.
 // The build runs it to make the formula pictures from their SVG sources, so that the program
 // needs neither Qt SVG nor the drawing's parsing when it starts.

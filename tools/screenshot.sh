@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shows the program as a user sees it: starts a virtual X display with the Openbox window
 # manager (which draws the frame and keeps the size fixed), starts vetrolan, optionally plays
 # xdotool commands against it, and saves a screenshot of the whole screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window's own kinds of controls show to assistive technologies, where Qt's generic
 // interfaces would expose them wrongly: the main window as a window (Qt's generic widget is a
 // filler), a result label with its whole result as its value and text (not the shortened text

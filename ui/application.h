@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application-wide settings of the program, made once the Qt application exists.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bevel: a two-pixel line along one edge of its rectangle, drawn in the palette's shadow
 // and light colours, lowered (etched) or raised. The rest of the rectangle is transparent.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the value prompt and the error message share: their frame and their place.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up where no display can be opened: one clear line and exit status 1, instead of Qt's
 // abort with advice about reinstalling.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error message: a modal dialog with the error icon, the text and one OK button, laid out
 // in the dialog units of the desktop's message-box font.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display of a failure that ends an event handler's core operation, and the guard through
 // which every handler of the window runs that operation.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An edit box that is one truth with its field of the panel. Every change of its text, from
 // whatever client (typing, pasting, an input method, undo and redo, drag and drop, an
 // assistive technology setting the text), is announced once, at once; a text that the panel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "font_config_start.h"
 
 #ifdef VETROLAN_HAVE_FONTCONFIG

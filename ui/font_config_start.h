@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fontconfig's initialisation, started on a second thread while the application starts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one window: the calculator panel as rows of labelled fields, two selectors,
 // five compute buttons and the formula panel. The window owns the panel, feeds every user
 // event into it and shows every change of it at once; it serves the panel's prompt and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the window, in one place: every control of the layout as a member named
 // after it, and the building of them from the layout tables. The window that owns them binds
 // them to the panel and to its handlers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts of the window's layout and the dialog units that the dialogs measure with.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program: the application with its title, the one window, the event loop.
 #include <QApplication>
 #include <QLineEdit>

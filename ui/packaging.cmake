@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation of the program with its manual page, desktop entry, icons, AppStream metainfo,
 # copyright and changelog, and the Debian package that CPack builds from the same install rules.
 include(GNUInstallDirs)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resources compiled into the program: the application icon and the formula pictures.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button whose accelerator presses it at once, exactly like a click, without moving
 // the focus.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A radio group: a captioned frame with one column of radio buttons, placed by a fixed rule
 // from the group's size and font. It reports every change of the selected item, whether the
 // user or the program made it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A result label: shows a result text at a fixed size. A text wider than the label is shown
 // cut with an ellipsis, never silently cut; the whole text is in the tooltip, and selecting
 // and copying always yields the characters of the whole text.

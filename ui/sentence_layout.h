@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the dialogs lay out a sentence that may quote a user's text: always left to right, the
 // quoted text (between the sentence's first and last apostrophe) in a bidirectional isolate of
 // its own, so that nothing a user pastes, right-to-left letters or unpaired direction controls,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size list: a drop-down combo box of fixed entries whose line can be typed into. Only the
 // window's typing rule and the dropped-down list select an entry; the box itself neither
 // inserts typed texts nor completes them, and leaving the line selects nothing.

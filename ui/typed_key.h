@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells typed characters apart from editing shortcuts and navigation keys.
 #pragma once
 

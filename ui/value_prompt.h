@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value prompt: a modal dialog that asks for one value, laid out in the dialog units of
 // its font.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the program over AT-SPI as an assistive technology or a test robot would, and
 checks that it computes exactly what the core computes for the same inputs.
 

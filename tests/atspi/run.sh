@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a private X server and a private D-Bus session (whose session bus starts the AT-SPI
 # bus on demand), then drives the program over AT-SPI. Exit status 77 (skipped) only when a
 # tool is missing.

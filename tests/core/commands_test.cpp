@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five compute commands: results, read order, refusals, prompts, faults and the texts that
 // later commands read back.
 #include "commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two rounding steps of formatting on their own: a value's 18 digits N with its decimal
 // exponent e, rounded to nearest with ties to even, then N's 15 significant digits, rounded
 // half up on the 16th digit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quantity-set and geometry switches: their clears and states, in order, and start-up.
 #include "mode_switches.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel model: start state, selectors, size list, texts, states and host notifications.
 #include "duct_panel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faulting arithmetic and the duct relations: worked values, operation order, faults.
 #include "relations.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints one digest line per kind of result for large seeded random sets: parsed values,
 // formatted texts, relation results and whole commands on a scripted panel, each with its
 // fault class. Builds of the core for different platforms and with either extended type must

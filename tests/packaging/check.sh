@@ -5,6 +5,8 @@
 #   check.sh metainfo FILE       appstreamcli validate --pedantic, nothing reported at all
 #   check.sh deb BUILD_DIR       builds the .deb with CPack and checks its contents and
 #                                lintian down to pedantic tags, no tag at all
+#   check.sh licence SOURCE_DIR  every tracked source, build and script file names its
+#                                licence with an SPDX identifier
 # A missing tool skips the check (exit code 77) with a message naming its Debian package.
 set -euo pipefail
 
@@ -106,13 +108,30 @@ check_deb() {
     echo "PASS: lintian reports nothing"
 }
 
+# Files that carry no comment: data, pictures, the licence itself and Debian's own formats.
+licence_exempt='^(fuzz/corpus/|LICENSE$|README\.md$|\.gitignore$|packaging/debian/(changelog|copyright)$)|\.(ico|png)$'
+
+check_licence() {
+    skip_without git git
+    git -C "$1" rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
+        { echo "SKIP: $1 is not a git checkout, so its tracked files are unknown"; exit 77; }
+    local missing=() file
+    while IFS= read -r file; do
+        [[ "$file" =~ $licence_exempt ]] && continue
+        grep -q 'SPDX-License-Identifier: ' "$1/$file" || missing+=("$file")
+    done < <(git -C "$1" ls-files)
+    ((${#missing[@]} == 0)) || fail "no SPDX identifier in: ${missing[*]}"
+    echo "PASS: every tracked file names its licence"
+}
+
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 case ${1:-} in
     desktop) check_desktop "$2" ;;
     metainfo) check_metainfo "$2" ;;
     deb) check_deb "$2" ;;
+    licence) check_licence "$2" ;;
     *)
-        echo "usage: $0 desktop FILE | metainfo FILE | deb BUILD_DIR" >&2
+        echo "usage: $0 desktop FILE | metainfo FILE | deb BUILD_DIR | licence SOURCE_DIR" >&2
         exit 2
         ;;
 esac

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BigUnsigned's division against GMP's mpz_tdiv_qr: quotient and remainder, for a table that
 // reaches every branch of the long division (the add-back of a quotient digit one too large
 // among them) and for seeded random operands built from the limb values at the edges.

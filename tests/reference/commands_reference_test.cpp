@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five commands on the core's panel against the MPFR model of the same steps: every field
 // text, the prompts asked, the messages shown and the failure that ends a command.
 #include <gtest/gtest.h>

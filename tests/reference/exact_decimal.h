@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact decimal texts of binary numbers: the edges of the extended format and the halfway
 // points between neighbouring numbers, written within the number grammar.
 #pragma once

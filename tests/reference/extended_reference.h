@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent model of the calculator's number type and number text, built on GNU MPFR:
 // precision 64, the exponent range and the denormals of the 80-bit extended format, every
 // operation rounded once to nearest with ties to even.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatNumber against the MPFR model: the correctly rounded 18-digit integer N, then the
 // 15-digit step on N as written.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of the MPFR model itself against facts of the extended format that do not depend on
 // the core, so that a disagreement in the other tests points at the core.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outcome of one computation, by the core or by the MPFR model, and its comparison.
 #pragma once
 

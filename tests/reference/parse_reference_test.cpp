@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseNumber against MPFR's exactly rounded conversion of the same digits.
 #include <gtest/gtest.h>
 

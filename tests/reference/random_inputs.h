@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random numbers of the extended format and random number texts for the differential tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five compute commands modelled on plain texts with the MPFR number model, and the same
 // command run on the core's panel, so that the two can be compared field by field.
 #pragma once

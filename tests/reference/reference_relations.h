@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The duct relations evaluated by the MPFR model, one rounding per operation, in the order
 // written: left to right, a bracketed term formed before it is used.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faulting arithmetic and every duct relation against MPFR evaluating the same operations
 // in the same order, each rounded once: values, denormal results and fault classes.
 #include <gtest/gtest.h>

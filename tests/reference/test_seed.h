@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seed of every random case: fixed so that a run can be repeated, printed with the test's
 // output, and replaced by the environment variable VETROLAN_SEED to replay a failure.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software extended type against the x87 unit, bit for bit: products, quotients and
 // square roots of seeded random operands weighted towards the cases where rounding is hard.
 // The number of operands per operation is --operands=N (ten million unless told).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Operand generators for comparing the software extended type with the x87 unit: uniform
 // encodings, and the cases where rounding is hard (results at or within a hair of halfway
 // between two neighbours, at the overflow edge, in and around the denormal range, signed

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program started where no display can be opened: one line on standard error that names
 # the variable it looked at, and exit status 1 (not Qt's abort).
 #

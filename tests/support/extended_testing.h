@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing and showing Extended values in tests the same way on every platform: literals with
 // the suffix _x are the nearest Extended to the literal (exact for hexadecimal literals of
 // the format), and values print as their encoding.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's fields and control states taken all at once, by ordinal, so that tests compare
 // whole panels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A panel host for tests: answers prompts from a queue and records what the panel asked,
 // showed and changed.
 #pragma once

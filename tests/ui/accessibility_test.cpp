@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as assistive technologies see it: the roles, names, values and texts of its
 // controls, the labels that label its inputs, and the size list's selection.
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every client that changes an edit box's text: typing, pasting, an input method, undo and
 // redo, drag and drop and an assistive technology. The panel always holds the text shown,
 // the panel's own writes are not announced back, and a locked box refuses every outside write.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command driven through the window as a user drives it (clicks, accelerators, typed
 // keys, answers typed into the prompt), compared with the same steps on a bare panel.
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program started under a Czech locale: the window takes the decimal comma from the
 // locale, reads the typed numbers and the prompt's answers with it, writes its results with
 // it, and refuses the decimal point. CTest runs it with LC_ALL=cs_CZ.UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs' sentences and places: a sentence that quotes a user's text always lays out
 // left to right with the quoted text isolated, and the prompt and the error message stand
 // centred on the screen as whole windows, frame included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value prompt, the error message and the failure display, driven through their widgets.
 #include <QLabel>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window: its start state, fixed size, the states shown on the controls, the key filter,
 // the size list's completion, the tab order, the accelerators, the result labels and the
 // decimal separator.

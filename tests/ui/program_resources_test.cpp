@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled-in resources: each formula picture that the build rendered is its SVG drawing
 // as the drawing renders now, pixel for pixel, and the application icon is its XPM source.
 #include <QIcon>

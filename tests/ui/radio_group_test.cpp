@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio group's selection set by the program, from every start state and with indices
 // inside and outside the items: what is selected afterwards and which changes are reported.
 #include <QRadioButton>

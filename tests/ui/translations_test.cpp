@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts follow the desktop's language; the texts that the window's layout fixes do
 // not. Run with a Czech desktop (LANGUAGE and LC_ALL).
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tests share: a headless, private environment for Qt, the window as a test
 // opens it, a driver for the modal windows that open while a test runs, and checks of a
 // laid-out window's geometry.

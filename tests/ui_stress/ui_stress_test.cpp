@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window under a few thousand seeded random key presses, clicks, pastes and selector
 // changes, with every prompt and message answered at random as it opens. After each step the
 // window must answer events and be consistent: the selectors and the states of the controls
