@@ -14,6 +14,11 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen
 
+# A step's heading, with the time the test command has taken so far.
+step() {
+    echo "== $1 == (${SECONDS} s)"
+}
+
 build_and_test() {
     local dir=$1
     shift
@@ -23,11 +28,11 @@ build_and_test() {
 }
 
 # The configuration users build (Release, g++), with warnings as errors for the project's code.
-echo "== Normal build (Release, g++) =="
+step "Normal build (Release, g++)"
 CC=gcc CXX=g++ build_and_test "$root/build" -DCMAKE_BUILD_TYPE=Release -DVETROLAN_WERROR=ON \
     -DVETROLAN_BUILD_TESTS=ON
 
-echo "== Sanitizer build (address, undefined) =="
+step "Sanitizer build (address, undefined)"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp}
@@ -36,13 +41,16 @@ CC=clang CXX=clang++ build_and_test "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug 
 
 # The software extended type, forced where the hardware has the format: core and reference
 # tests (the comparison with the x87 unit runs in the builds above).
-echo "== Software extended type (x86-64) =="
+step "Software extended type (x86-64)"
 CC=gcc CXX=g++ build_and_test "$root/build-soft" -DCMAKE_BUILD_TYPE=Release -DVETROLAN_WERROR=ON \
     -DVETROLAN_BUILD_TESTS=ON -DVETROLAN_BUILD_UI=OFF -DVETROLAN_SOFT_EXTENDED=ON
 
+step "Cross builds (arm64, Windows)"
 bash "$root/scripts/cross_test.sh"
 
 if [[ -f "$root/fuzz/run.sh" ]]; then
-    echo "== Fuzzers (fixed seeds on the committed corpus) =="
+    step "Fuzzers (fixed seeds on the committed corpus)"
     bash "$root/fuzz/run.sh" gate "$root/build-fuzz"
 fi
+
+echo "== All steps passed == (${SECONDS} s)"
