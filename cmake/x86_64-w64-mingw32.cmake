@@ -9,7 +9,9 @@ set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 find_program(VETROLAN_WINE NAMES wine64 wine64-stable wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
 find_program(VETROLAN_WINE NAMES wine64 wine64-stable wine)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${VETROLAN_WINE})
+# Without address-space randomisation: wine reserves fixed address ranges at start, and now and
+# then a randomised layout already holds one ("failed to map the shared user data").
+set(CMAKE_CROSSCOMPILING_EMULATOR setarch -R ${VETROLAN_WINE})
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

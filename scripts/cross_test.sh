@@ -46,7 +46,7 @@ pids+=($!)
 qemu-aarch64 -L /usr/aarch64-linux-gnu "$root/build-arm64/tests/digest/results_digest" "$cases" \
     >"$digests/arm64" &
 pids+=($!)
-"$wine" "$root/build-mingw/tests/digest/results_digest.exe" "$cases" >"$digests/windows-crlf" &
+setarch -R "$wine" "$root/build-mingw/tests/digest/results_digest.exe" "$cases" >"$digests/windows-crlf" &
 pids+=($!)
 for pid in "${pids[@]}"; do
     wait "$pid"

@@ -36,8 +36,10 @@ TXvfb StartXvfb(const std::string& program) {
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDERR_FILENO);
         const std::string fd = std::to_string(channel[1]);
-        execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-              "640x480x24", static_cast<char*>(nullptr));
+        // -noreset: each program run is the only client, and a server that resets when it
+        // leaves may refuse the next one.
+        execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset",
+              "-screen", "0", "640x480x24", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(channel[1]);
