@@ -39,12 +39,19 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
     -DVETROLAN_WERROR=ON >/dev/null
 cmake --build "$build" --target "${targets[@]}"
 
-work=$(mktemp -d)
+# The targets run in a work folder of fixed name length, from relative paths, with a fixed
+# environment: argv and the environment lie on the stack, and their lengths would otherwise
+# move every address that a target compares (libFuzzer mutates with compared values), so that
+# the same commit fuzzed in another folder would take other paths.
+work=$(mktemp -d /tmp/vetrolan-fuzz.XXXXXXXXXX)
 trap 'rm -rf "$work"' EXIT
 findings="$build/fuzz-findings"
-mkdir -p "$findings"
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+mkdir -p "$findings" "$work/findings"
+target_environment=(
+    PATH=/usr/bin:/bin
+    "ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+    "UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+)
 
 # libFuzzer indexes its table of recent comparisons by code address, so address space layout
 # randomisation would change the mutations from run to run: the gate runs with it turned off.
@@ -62,11 +69,14 @@ status=0
 for target in "${targets[@]}"; do
     echo "== $target =="
     cp -r "$root/fuzz/corpus/$target" "$work/$target"
+    ln -s "$build/fuzz/$target" "$work/run-$target"
     # One process, no periodic corpus reload: what runs depends on the seed and corpus alone.
-    if ! "${fixed_layout[@]}" "$build/fuzz/$target" -seed="$seed" "${limit[@]}" -reload=0 -timeout=10 \
-        -rss_limit_mb=2048 -artifact_prefix="$findings/$target-" -print_final_stats=1 \
-        "$work/$target" >"$work/$target.log" 2>&1; then
+    if ! (cd "$work" && env -i "${target_environment[@]}" "${fixed_layout[@]}" "./run-$target" \
+        -seed="$seed" "${limit[@]}" -reload=0 -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="findings/$target-" -print_final_stats=1 "$target" \
+        >"$work/$target.log" 2>&1); then
         tail -n 40 "$work/$target.log"
+        cp -r "$work/findings/." "$findings/"
         echo "FINDING in $target (seed $seed); inputs kept in $findings" >&2
         status=1
     else
