@@ -34,7 +34,16 @@ case "$mode" in
         ;;
 esac
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# The sanitizers write the source files' paths into the targets' data, and the paths' lengths
+# would move the targets' code and data with the folder of the tree: the build reads the tree
+# through a link whose name has a fixed length.
+source_link=/tmp/vetrolan-fuzz-source-$(printf '%s' "$root" | sha256sum | cut -c1-16)
+ln -sfnT "$root" "$source_link"
+if [[ -f "$build/CMakeCache.txt" ]] &&
+    ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$source_link" "$build/CMakeCache.txt"; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"  # configured from another path before
+fi
+CC=clang CXX=clang++ cmake -S "$source_link" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVETROLAN_BUILD_FUZZERS=ON -DVETROLAN_BUILD_UI=OFF -DVETROLAN_BUILD_TESTS=OFF \
     -DVETROLAN_WERROR=ON >/dev/null
 cmake --build "$build" --target "${targets[@]}"
@@ -69,10 +78,12 @@ status=0
 for target in "${targets[@]}"; do
     echo "== $target =="
     cp -r "$root/fuzz/corpus/$target" "$work/$target"
-    ln -s "$build/fuzz/$target" "$work/run-$target"
+    cp "$build/fuzz/$target" "$work/run-$target"  # its own path, too, is read at start
     # One process, no periodic corpus reload: what runs depends on the seed and corpus alone.
+    # No symbolizing of newly covered functions while it runs: reading the debug information
+    # (whose size depends on the build folder) would move the later allocations.
     if ! (cd "$work" && env -i "${target_environment[@]}" "${fixed_layout[@]}" "./run-$target" \
-        -seed="$seed" "${limit[@]}" -reload=0 -timeout=10 -rss_limit_mb=2048 \
+        -seed="$seed" "${limit[@]}" -reload=0 -timeout=10 -rss_limit_mb=2048 -print_funcs=0 \
         -artifact_prefix="findings/$target-" -print_final_stats=1 "$target" \
         >"$work/$target.log" 2>&1); then
         tail -n 40 "$work/$target.log"
