@@ -78,7 +78,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     InstallAccessibleInterfaces();
     InitialiseResources();
     SetUpWindow();
-    controls_.SetUp(*this);
+    SetUpControls();
     FormCreate();
     ConnectEvents();
 }
@@ -107,6 +107,16 @@ void TForm1::SetUpWindow() {
     setFixedSize(LaidOutClientWidth, LaidOutClientHeight);
     move(Left, Top);
     UpdateDecimalSeparator();
+}
+
+// A line edit lays out its empty text in the application's font while it is being built,
+// which would load a font face that no control of the window shows: the controls are built
+// while the application's font is the window's.
+void TForm1::SetUpControls() {
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(font());
+    controls_.SetUp(*this);
+    QApplication::setFont(applicationFont);
 }
 
 // The panel's start-up sequence fills and selects the controls before any of their signals

@@ -77,6 +77,7 @@ class TForm1 : public QWidget, public TPanelHost {
     void ComboBox1Select(int itemIndex);
 
     void SetUpWindow();
+    void SetUpControls();
     void ConnectEvents();
     void ConnectInputs();
     void UpdateDecimalSeparator();
