@@ -11,7 +11,14 @@ find_program(VETROLAN_WINE NAMES wine64 wine64-stable wine PATHS /usr/lib/wine N
 find_program(VETROLAN_WINE NAMES wine64 wine64-stable wine)
 # Without address-space randomisation: wine reserves fixed address ranges at start, and now and
 # then a randomised layout already holds one ("failed to map the shared user data").
-set(CMAKE_CROSSCOMPILING_EMULATOR setarch -R ${VETROLAN_WINE})
+execute_process(COMMAND setarch -R true RESULT_VARIABLE fixed_layout_refused
+                OUTPUT_QUIET ERROR_QUIET)
+if(fixed_layout_refused)
+    message(WARNING "setarch -R is not permitted here: wine may now and then fail to start")
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${VETROLAN_WINE})
+else()
+    set(CMAKE_CROSSCOMPILING_EMULATOR setarch -R ${VETROLAN_WINE})
+endif()
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

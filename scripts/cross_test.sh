@@ -34,6 +34,8 @@ cross_build_and_test "$root/build-mingw" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" \
     -DVETROLAN_BUILD_REFERENCE_TESTS=OFF
 wine=$(grep -m1 '^VETROLAN_WINE:' "$root/build-mingw/CMakeCache.txt" | cut -d= -f2)
+fixed_layout=()
+setarch -R true 2>/dev/null && fixed_layout=(setarch -R)  # as the tests run wine
 
 echo "== The same results everywhere ($cases seeded cases of each kind) =="
 digests=$(mktemp -d)
@@ -46,7 +48,8 @@ pids+=($!)
 qemu-aarch64 -L /usr/aarch64-linux-gnu "$root/build-arm64/tests/digest/results_digest" "$cases" \
     >"$digests/arm64" &
 pids+=($!)
-setarch -R "$wine" "$root/build-mingw/tests/digest/results_digest.exe" "$cases" >"$digests/windows-crlf" &
+"${fixed_layout[@]}" "$wine" "$root/build-mingw/tests/digest/results_digest.exe" "$cases" \
+    >"$digests/windows-crlf" &
 pids+=($!)
 for pid in "${pids[@]}"; do
     wait "$pid"
