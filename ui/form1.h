@@ -39,6 +39,8 @@ class TForm1 : public QWidget, public TPanelHost {
 
     // The window's controls, for reading; the window alone creates and places them.
     const TForm1Controls& Controls() const { return controls_; }
+    // The control that shows a panel field: an edit box or a result label.
+    QWidget* FieldControl(TPanelField field) const;
 
     // The host interface of the panel.
     std::string PromptValue(const std::string& caption, const std::string& prompt) override;
@@ -90,7 +92,6 @@ class TForm1 : public QWidget, public TPanelHost {
         std::optional<TInputControl> input;
     };
     std::array<TBinding, 8> Bindings() const;
-    QWidget* FieldControl(TPanelField field) const;
     QWidget* InputControl(TInputControl control) const;
     void EditTextEdited(TPanelField field, const QString& text);
     void SizeTextEdited(const QString& text);

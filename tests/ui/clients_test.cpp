@@ -130,17 +130,10 @@ class TClientsTest : public QObject {
   private:
     testui::TWindowFixture window_;
 
-    QLineEdit* Edit(TPanelField field) const {
-        QLineEdit* edits[] = {window_.Controls().Edit1, window_.Controls().Edit2,
-                              window_.Controls().Edit3, window_.Controls().Edit4,
-                              window_.Controls().Edit5};
-        return edits[static_cast<int>(field)];
-    }
-
     std::vector<std::string> Shown() const {
         std::vector<std::string> fields;
         for (int field = 0; field < 5; ++field) {
-            fields.push_back(Edit(static_cast<TPanelField>(field))->text().toStdString());
+            fields.push_back(window_.Edit(static_cast<TPanelField>(field))->text().toStdString());
         }
         fields.push_back(window_.Controls().Label30->FullText().toStdString());
         fields.push_back(window_.Controls().Label29->FullText().toStdString());
@@ -172,7 +165,7 @@ class TClientsTest : public QObject {
         QFETCH(int, client);
         QFETCH(int, field);
         const auto which = static_cast<TPanelField>(field);
-        QLineEdit& edit = *Edit(which);
+        QLineEdit& edit = *window_.Edit(which);
         const QString text = QStringLiteral("12,5");
         if (client < 0) {
             CommitInputMethod(edit, text);
@@ -221,7 +214,7 @@ class TClientsTest : public QObject {
                                                                     {TPanelField::Edit5, "250"}};
         std::vector<std::pair<TPanelField, QString>> accepted;
         for (const auto& [field, text] : typed) {
-            QLineEdit& edit = *Edit(field);
+            QLineEdit& edit = *window_.Edit(field);
             if (!edit.isReadOnly()) {
                 EditableText(edit).replaceText(0, static_cast<int>(edit.text().size()), text);
                 accepted.emplace_back(field, text);

@@ -224,10 +224,7 @@ class TCommandsTest : public QObject {
             default:
                 break;
         }
-        QLineEdit* edits[] = {window_.Controls().Edit1, window_.Controls().Edit2,
-                              window_.Controls().Edit3, window_.Controls().Edit4,
-                              window_.Controls().Edit5};
-        return edits[static_cast<int>(field)]->text();
+        return window_.Edit(field)->text();
     }
 
     // Clicks a control as the window system delivers a click: to the window, at the control's

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -35,6 +36,10 @@ class TWindowFixture {
     TForm1& Form() const { return *form_; }
     TDuctPanel& Panel() const { return form_->Panel(); }
     const TForm1Controls& Controls() const { return form_->Controls(); }
+    // The edit box of an input field (Edit1 to Edit5).
+    QLineEdit* Edit(TPanelField field) const {
+        return qobject_cast<QLineEdit*>(form_->FieldControl(field));
+    }
 
   private:
     std::unique_ptr<TForm1> form_;
