@@ -34,15 +34,8 @@ QMargins FrameMargins(const QWidget& window) {
 // first; should its own frame turn out different, it is centred again once, with that.
 class TFrameCentring : public QObject {
   public:
-    static constexpr const char* Name = "frameCentring";
-
     explicit TFrameCentring(QWidget& dialog) : QObject(&dialog), dialog_(dialog) {
-        setObjectName(QLatin1String(Name));
         dialog.installEventFilter(this);
-        Centre();
-    }
-
-    void Centre() {
         const QWidget* parent = dialog_.parentWidget();
         expected_ = parent != nullptr ? FrameMargins(*parent->window()) : QMargins();
         MoveCentred(expected_);
@@ -93,13 +86,7 @@ class TFrameCentring : public QObject {
 
 void FixAndCentre(QWidget& dialog, int clientWidth, int clientHeight) {
     dialog.setFixedSize(clientWidth, clientHeight);
-    auto* centring =
-        dialog.findChild<QObject*>(QLatin1String(TFrameCentring::Name), Qt::FindDirectChildrenOnly);
-    if (centring == nullptr) {
-        new TFrameCentring(dialog);
-    } else {
-        static_cast<TFrameCentring*>(centring)->Centre();
-    }
+    new TFrameCentring(dialog);  // owned by the dialog
 }
 
 TFocusKeeper::TFocusKeeper()

@@ -49,13 +49,18 @@ bool ConnectsToWayland() {
            (platform.isEmpty() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"));
 }
 
+// The variable that the platform looks the display up in.
+const char* DisplayVariable() {
+    return ConnectsToWayland() ? "WAYLAND_DISPLAY" : "DISPLAY";
+}
+
 // The variable that the display was looked up in, and what it held.
 std::string NoDisplayLine() {
     if (!displayOption.isEmpty()) {
         return "vetrolan: no display could be opened: -display " + displayOption.toStdString() +
                " cannot be reached\n";
     }
-    const char* variable = ConnectsToWayland() ? "WAYLAND_DISPLAY" : "DISPLAY";
+    const char* variable = DisplayVariable();
     const QByteArray value = qgetenv(variable);
     std::string line = "vetrolan: no display could be opened: ";
     if (value.isEmpty()) {
@@ -77,8 +82,7 @@ bool DisplayWasMissing() {
     if (!NeedsDisplay()) {
         return false;
     }
-    const char* variable = ConnectsToWayland() ? "WAYLAND_DISPLAY" : "DISPLAY";
-    if (displayOption.isEmpty() && !qEnvironmentVariableIsSet(variable)) {
+    if (displayOption.isEmpty() && !qEnvironmentVariableIsSet(DisplayVariable())) {
         return true;
     }
     for (const THeldMessage& held : heldMessages) {

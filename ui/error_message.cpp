@@ -45,7 +45,6 @@ TErrorMessage::TErrorMessage(const QString& text, QWidget* parent)
       TextLabel(new QLabel(LaidOutSentence(text), this)),
       OkButton(new QPushButton(QStringLiteral("OK"), this)) {
     setObjectName(QStringLiteral("ErrorMessage"));
-    setLayoutDirection(Qt::LeftToRight);
     KeepSentence(*this, text);
     UseDialogFrame(*this);
     setWindowTitle(QStringLiteral("Error"));

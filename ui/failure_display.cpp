@@ -31,7 +31,6 @@ void ShowFailure(QWidget* owner, const QString& message) {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle),
                     LaidOutSentence(sentence), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);  // a message quotes the user's text unchanged
-    box.setLayoutDirection(Qt::LeftToRight);
     KeepSentence(box, sentence);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

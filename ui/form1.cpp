@@ -24,6 +24,7 @@
 #include "push_button.h"
 #include "radio_group.h"
 #include "result_label.h"
+#include "size_list.h"
 #include "typed_key.h"
 #include "value_prompt.h"
 
@@ -153,15 +154,14 @@ void TForm1::ConnectInputs() {
                     });
         }
     }
-    for (QLineEdit* edit : {controls_.Edit1, controls_.Edit2, controls_.Edit3, controls_.Edit4}) {
+    for (TFieldEdit* edit : {controls_.Edit1, controls_.Edit2, controls_.Edit3, controls_.Edit4}) {
         // Typed characters pass the key filter; an input method would bypass it.
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         edit->installEventFilter(this);
     }
-    QComboBox* sizeList = controls_.ComboBox1;
+    TSizeList* sizeList = controls_.ComboBox1;
     sizeList->installEventFilter(this);
-    connect(static_cast<TFieldEdit*>(sizeList->lineEdit()), &TFieldEdit::TextChangedByClient, this,
-            &TForm1::SizeTextEdited);
+    connect(&sizeList->Line(), &TFieldEdit::TextChangedByClient, this, &TForm1::SizeTextEdited);
     connect(sizeList, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Select);
 }
 
@@ -381,7 +381,7 @@ void TForm1::SelectorsChanged(const TDuctPanel& panel) {
 
 void TForm1::SizeListChanged(const TDuctPanel& panel) {
     const QSignalBlocker blocker(controls_.ComboBox1);
-    auto& line = static_cast<TFieldEdit&>(*controls_.ComboBox1->lineEdit());
+    TFieldEdit& line = controls_.ComboBox1->Line();
     const TFieldEdit::TPanelWrite write(line);
     const QString text = FromCore(panel.SizeText());
     const int index = panel.SizeIndex().value_or(-1);

@@ -153,7 +153,7 @@ const std::array<TResultLabelLayout, 2> ResultLabelLayouts = {{
 
 struct TEditLayout {
     const char* name;
-    QLineEdit* TForm1Controls::*member;
+    TFieldEdit* TForm1Controls::*member;
     QRect place;
     const char16_t* accessibleName;
 };

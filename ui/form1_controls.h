@@ -14,18 +14,20 @@ class QWidget;
 namespace vetrolan {
 
 class TBevel;
+class TFieldEdit;
+class TSizeList;
 class TPushButton;
 class TRadioGroup;
 class TResultLabel;
 
 struct TForm1Controls {
     // The input controls.
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QLineEdit* Edit4 = nullptr;
-    QLineEdit* Edit5 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
+    TFieldEdit* Edit1 = nullptr;
+    TFieldEdit* Edit2 = nullptr;
+    TFieldEdit* Edit3 = nullptr;
+    TFieldEdit* Edit4 = nullptr;
+    TFieldEdit* Edit5 = nullptr;
+    TSizeList* ComboBox1 = nullptr;
     TRadioGroup* RadioGroup1 = nullptr;
     TRadioGroup* RadioGroup2 = nullptr;
     TPushButton* Button1 = nullptr;

@@ -8,6 +8,7 @@
 #include "application.h"
 #include "command_line.h"
 #include "display_check.h"
+#include "field_edit.h"
 #include "font_config_start.h"
 #include "form1.h"
 

@@ -65,6 +65,7 @@ QString LaidOutSentence(const QString& sentence) {
 }
 
 void KeepSentence(QWidget& dialog, const QString& sentence) {
+    dialog.setLayoutDirection(Qt::LeftToRight);
     dialog.setProperty(SentenceProperty, sentence);
 }
 

@@ -15,7 +15,8 @@ namespace vetrolan {
 // The sentence as a dialog shows it.
 QString LaidOutSentence(const QString& sentence);
 
-// Keeps the unchanged sentence with the dialog that shows it laid out.
+// Lays the dialog that shows the sentence out left to right and keeps the unchanged sentence
+// with it.
 void KeepSentence(QWidget& dialog, const QString& sentence);
 QString KeptSentence(const QWidget& dialog);
 

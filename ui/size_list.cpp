@@ -40,6 +40,10 @@ class TSizeListItemDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
+TFieldEdit& TSizeList::Line() const {
+    return static_cast<TFieldEdit&>(*lineEdit());  // set in the constructor, never replaced
+}
+
 TSizeList::TSizeList(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setLineEdit(new TSizeLine(this));

@@ -8,6 +8,8 @@
 
 namespace vetrolan {
 
+class TFieldEdit;
+
 class TSizeList : public QComboBox {
     Q_OBJECT
 
@@ -17,6 +19,9 @@ class TSizeList : public QComboBox {
     static constexpr int VisibleItems = 8;
 
     explicit TSizeList(QWidget* parent = nullptr);
+
+    // The line that the entries and typed texts show in.
+    TFieldEdit& Line() const;
 };
 
 }  // namespace vetrolan

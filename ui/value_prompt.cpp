@@ -28,7 +28,6 @@ TValuePrompt::TValuePrompt(const QString& caption, const QString& prompt, QWidge
       OkButton(new QPushButton(QStringLiteral("OK"), this)),
       CancelButton(new QPushButton(QStringLiteral("Cancel"), this)) {
     setObjectName(QStringLiteral("ValuePrompt"));
-    setLayoutDirection(Qt::LeftToRight);
     KeepSentence(*this, prompt);
     UseDialogFrame(*this);
     setWindowTitle(caption);

@@ -309,7 +309,7 @@ class TClientsTest : public QObject {
         QTest::mouseClick(window_.Controls().RadioGroup2->Item(1),
                           Qt::LeftButton);  // opens the size list
         for (QLineEdit* edit : {window_.Controls().Edit1, window_.Controls().Edit4,
-                                window_.Controls().ComboBox1->lineEdit()}) {
+                                &window_.Controls().ComboBox1->Line()}) {
             edit->setText(QString());
             Paste(*edit, longText);
             QCOMPARE(edit->text().size(), longText.size());

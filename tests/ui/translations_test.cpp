@@ -40,8 +40,8 @@ class TTranslationsTest : public QObject {
     void editMenusSpeakTheDesktopsLanguage() {
         QCOMPARE(QLocale::system().language(), QLocale::Czech);
         TForm1 form;
-        for (QLineEdit* edit : {form.Controls().Edit1, form.Controls().Edit5,
-                                form.Controls().ComboBox1->lineEdit()}) {
+        for (QLineEdit* edit :
+             {form.Controls().Edit1, form.Controls().Edit5, &form.Controls().ComboBox1->Line()}) {
             QCOMPARE(MenuTexts(*edit), QStringList({"&Zpět", "&Znovu", "&Vyjmout", "&Kopírovat",
                                                     "&Vložit", "Smazat", "Vybrat vše"}));
         }

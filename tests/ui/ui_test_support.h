@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "application.h"
+#include "field_edit.h"
 #include "form1.h"
+#include "size_list.h"
 
 namespace vetrolan::testui {
 
