@@ -41,13 +41,6 @@ bool TakeArgument(std::string_view argument, TDuctPanel& panel, testkit::TScript
     return false;
 }
 
-void RunCommand(int button, TDuctPanel& panel) {
-    using TCommand = void (*)(TDuctPanel&);
-    constexpr std::array<TCommand, 5> commands = {ComputePower, ComputeTempDiff, ComputeFlow,
-                                                  ComputeVelocity, ComputeArea};
-    commands.at(static_cast<std::size_t>(button - 1))(panel);
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -69,7 +62,7 @@ int main(int argc, char* argv[]) {
     }
     std::string failure;
     try {
-        RunCommand(std::stoi(argv[4]), panel);
+        RunCommand(panel, AllCommands.at(static_cast<std::size_t>(std::stoi(argv[4]) - 1)));
     } catch (const Exception& caught) {
         failure = caught.Message();
     }

@@ -19,6 +19,7 @@
 #include "exceptions.h"
 #include "extended.h"
 #include "number_text.h"
+#include "panel_snapshot.h"
 #include "relations.h"
 #include "scripted_host.h"
 
@@ -201,10 +202,6 @@ void DigestRelations(std::uint64_t seed, int count) {
 
 void DigestCommands(std::uint64_t seed, int count) {
     using enum TPanelField;
-    static constexpr std::array<void (*)(TDuctPanel&), 5> commands = {
-        ComputePower, ComputeTempDiff, ComputeFlow, ComputeVelocity, ComputeArea};
-    static constexpr std::array<TPanelField, 7> fields = {Edit1, Edit2,   Edit3,  Edit4,
-                                                          Edit5, Label30, Label29};
     TRandom random(seed + 4);
     TDigest digest;
     for (int i = 0; i < count; ++i) {
@@ -220,11 +217,11 @@ void DigestCommands(std::uint64_t seed, int count) {
         }
         host.QueueAnswers({NumberText(random)});
         try {
-            commands[static_cast<std::size_t>(random.Below(5))](panel);
+            RunCommand(panel, AllCommands[static_cast<std::size_t>(random.Below(5))]);
         } catch (const Exception& failure) {
             digest.Add(failure.Message());
         }
-        for (const TPanelField field : fields) {
+        for (const TPanelField field : testkit::AllFields) {
             digest.Add(panel.FieldText(field));
         }
         for (const std::string& message : host.errorMessages) {

@@ -18,6 +18,7 @@
 #include "field_edit.h"
 #include "form1.h"
 #include "number_text.h"
+#include "panel_snapshot.h"
 #include "push_button.h"
 #include "radio_group.h"
 #include "result_label.h"
@@ -107,17 +108,17 @@ const std::vector<std::pair<const char*, TClient>>& Clients() {
 // The outcome of typed fields and one command on a bare panel.
 std::vector<std::string> ComputedOnPanel(TQuantitySet set,
                                          const std::vector<std::pair<TPanelField, QString>>& typed,
-                                         void (*command)(TDuctPanel&)) {
+                                         TCommand command) {
     testkit::TScriptedHost host;
     TDuctPanel panel(host);
     panel.SelectQuantitySet(set);
     for (const auto& [field, text] : typed) {
         panel.SetFieldText(field, text.toStdString());
     }
-    command(panel);
+    RunCommand(panel, command);
     std::vector<std::string> fields;
-    for (int field = 0; field < PanelFieldCount; ++field) {
-        fields.push_back(panel.FieldText(static_cast<TPanelField>(field)));
+    for (const TPanelField field : testkit::AllFields) {
+        fields.push_back(panel.FieldText(field));
     }
     return fields;
 }
@@ -220,16 +221,10 @@ class TClientsTest : public QObject {
                 accepted.emplace_back(field, text);
             }
         }
-        using TCommand = void (*)(TDuctPanel&);
-        const TCommand commands[] = {ComputePower, ComputeTempDiff, ComputeFlow, ComputeVelocity,
-                                     ComputeArea};
         const std::vector<std::string> expected =
-            ComputedOnPanel(set, accepted, commands[button - 1]);
+            ComputedOnPanel(set, accepted, AllCommands[static_cast<std::size_t>(button - 1)]);
         testui::TModalDriver driver;
-        TPushButton* buttons[] = {window_.Controls().Button1, window_.Controls().Button2,
-                                  window_.Controls().Button3, window_.Controls().Button4,
-                                  window_.Controls().Button5};
-        QTest::mouseClick(buttons[button - 1], Qt::LeftButton);
+        QTest::mouseClick(window_.Button(button), Qt::LeftButton);
         QVERIFY(driver.seen.empty());
         QCOMPARE(Shown(), expected);
     }

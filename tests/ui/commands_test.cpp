@@ -14,6 +14,7 @@
 #include "failure_display.h"
 #include "form1.h"
 #include "number_text.h"
+#include "panel_snapshot.h"
 #include "push_button.h"
 #include "radio_group.h"
 #include "result_label.h"
@@ -151,17 +152,6 @@ const std::vector<TScenario>& Scenarios() {
     return scenarios;
 }
 
-void RunCommand(int button, TDuctPanel& panel) {
-    using TCommand = void (*)(TDuctPanel&);
-    static constexpr TCommand commands[] = {ComputePower, ComputeTempDiff, ComputeFlow,
-                                            ComputeVelocity, ComputeArea};
-    commands[button - 1](panel);
-}
-
-constexpr TPanelField AllFields[] = {TPanelField::Edit1,  TPanelField::Edit2, TPanelField::Edit3,
-                                     TPanelField::Edit4,  TPanelField::Edit5, TPanelField::Label30,
-                                     TPanelField::Label29};
-
 // The outcome of the scenario on a bare panel: its fields, its messages and its failure.
 struct TExpected {
     std::vector<std::string> fields;
@@ -183,16 +173,16 @@ TExpected RunOnPanel(const TScenario& scenario) {
         host.QueueAnswers({answer != nullptr ? answer : ""});
     }
     std::vector<std::string> before;
-    for (TPanelField field : AllFields) {
+    for (TPanelField field : testkit::AllFields) {
         before.push_back(panel.FieldText(field));
     }
     TExpected expected;
     try {
-        RunCommand(scenario.button, panel);
+        RunCommand(panel, AllCommands[static_cast<std::size_t>(scenario.button - 1)]);
     } catch (const Exception& failure) {
         expected.failure = failure.Message();
     }
-    for (TPanelField field : AllFields) {
+    for (TPanelField field : testkit::AllFields) {
         expected.fields.push_back(panel.FieldText(field));
     }
     expected.wroteAField = expected.fields != before;
@@ -208,12 +198,7 @@ class TCommandsTest : public QObject {
   private:
     testui::TWindowFixture window_;
 
-    TPushButton* Button(int number) const {
-        TPushButton* buttons[] = {window_.Controls().Button1, window_.Controls().Button2,
-                                  window_.Controls().Button3, window_.Controls().Button4,
-                                  window_.Controls().Button5};
-        return buttons[number - 1];
-    }
+    TPushButton* Button(int number) const { return window_.Button(number); }
 
     QString ShownText(TPanelField field) const {
         switch (field) {
@@ -282,9 +267,7 @@ class TCommandsTest : public QObject {
         QTest::mouseClick(window_.Controls().RadioGroup2->Item(static_cast<int>(steps.geometry)),
                           Qt::LeftButton);
         for (const TTyped& typed : steps.typed) {
-            QLineEdit* edit = qobject_cast<QLineEdit*>(window_.Form().findChild<QWidget*>(
-                QStringLiteral("Edit%1").arg(static_cast<int>(typed.field) + 1)));
-            QTest::keyClicks(edit, QString::fromUtf8(typed.text));
+            QTest::keyClicks(window_.Edit(typed.field), QString::fromUtf8(typed.text));
         }
         if (*steps.sizeTyping != '\0') {
             window_.Controls().ComboBox1->setFocus();
@@ -308,9 +291,10 @@ class TCommandsTest : public QObject {
         // Every scenario has an outcome to see: a written field, a message or a failure.
         QVERIFY(expected.wroteAField || !expected.errorMessages.empty() ||
                 !expected.failure.empty());
-        for (std::size_t index = 0; index < std::size(AllFields); ++index) {
-            QCOMPARE(ShownText(AllFields[index]), QString::fromStdString(expected.fields[index]));
-            QCOMPARE(window_.Panel().FieldText(AllFields[index]), expected.fields[index]);
+        for (std::size_t index = 0; index < std::size(testkit::AllFields); ++index) {
+            QCOMPARE(ShownText(testkit::AllFields[index]),
+                     QString::fromStdString(expected.fields[index]));
+            QCOMPARE(window_.Panel().FieldText(testkit::AllFields[index]), expected.fields[index]);
         }
 
         std::vector<testui::TSeenModal> expectedModals;

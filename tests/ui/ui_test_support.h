@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTimer>
 #include <QtTest>
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "application.h"
 #include "field_edit.h"
 #include "form1.h"
+#include "push_button.h"
 #include "size_list.h"
 
 namespace vetrolan::testui {
@@ -38,6 +40,13 @@ class TWindowFixture {
     TForm1& Form() const { return *form_; }
     TDuctPanel& Panel() const { return form_->Panel(); }
     const TForm1Controls& Controls() const { return form_->Controls(); }
+    // The compute button of a number, 1 (Q) to 5 (S).
+    TPushButton* Button(int number) const {
+        const std::array<TPushButton*, 5> buttons = {Controls().Button1, Controls().Button2,
+                                                     Controls().Button3, Controls().Button4,
+                                                     Controls().Button5};
+        return buttons.at(static_cast<std::size_t>(number - 1));
+    }
     // The edit box of an input field (Edit1 to Edit5).
     QLineEdit* Edit(TPanelField field) const {
         return qobject_cast<QLineEdit*>(form_->FieldControl(field));
