@@ -25,17 +25,10 @@ inline bool IsBelowNormalRange(Extended value) {
     return Abs(value) < std::numeric_limits<Extended>::min();
 }
 
-// A positive finite value as significand * 2^exponent2.
-struct TBinaryValue {
-    std::uint64_t significand;
-    int exponent2;
-};
-
 // A positive normal value with the significand's top bit set.
-inline TBinaryValue DecomposeExtended(Extended magnitude) {
+inline TBinaryParts DecomposeExtended(Extended magnitude) {
     assert(IsFinite(magnitude) && !IsBelowNormalRange(magnitude) && magnitude > 0);
-    const TBinaryParts parts = Decompose(magnitude);
-    return {parts.significand, parts.exponent2};
+    return Decompose(magnitude);
 }
 
 // significand * 2^exponent2, exact: the caller has rounded the significand to 64 bits and the

@@ -67,7 +67,7 @@ std::optional<TQuotient> ShiftRight128(Uint128 num, int shift) {
 }
 
 // value * 10^power10 = significand * 5^power10 * 2^(exponent2 + power10) in 128 bits.
-std::optional<TQuotient> ScaleByPowerOfTen128(TBinaryValue value, int power10) {
+std::optional<TQuotient> ScaleByPowerOfTen128(TBinaryParts value, int power10) {
     if (power10 > MaxExactPowerOfTen || power10 < -MaxExactPowerOfTen) {
         return std::nullopt;
     }
@@ -84,7 +84,7 @@ std::optional<TQuotient> ScaleByPowerOfTen128(TBinaryValue value, int power10) {
 // Normal values lie in [3.36e-4932, 1.19e4932], so e lies in [-4931, 4933] and the power of
 // ten in [18 - 4933, 18 + 4931 + 1] (one more when the estimate of e was one too small): at
 // most 5^4950, 11,494 bits, and a shift by at most 16,382 + 63 + 4950 bits.
-TQuotient ScaleByPowerOfTenBig(TBinaryValue value, int power10) {
+TQuotient ScaleByPowerOfTenBig(TBinaryParts value, int power10) {
     BigUnsigned num(value.significand);
     BigUnsigned den(1);
     if (power10 >= 0) {
@@ -102,7 +102,7 @@ TQuotient ScaleByPowerOfTenBig(TBinaryValue value, int power10) {
 }
 
 // floor(value * 10^power10) with what it discards; the product must lie below 2^64.
-TQuotient ScaleByPowerOfTen(TBinaryValue value, int power10) {
+TQuotient ScaleByPowerOfTen(TBinaryParts value, int power10) {
     if (const auto quotient = ScaleByPowerOfTen128(value, power10)) {
         return *quotient;
     }
@@ -111,7 +111,7 @@ TQuotient ScaleByPowerOfTen(TBinaryValue value, int power10) {
 
 // The decimal exponent e with 10^(e-1) <= value < 10^e, or one less. log2(1 + x) for x in
 // [0, 1] is replaced by x, which is at most 0.09 too small.
-int EstimateDecimalExponent(TBinaryValue value) {
+int EstimateDecimalExponent(TBinaryParts value) {
     constexpr double Log10Of2 = 0.30102999566398120;
     const double fraction = static_cast<double>(value.significand) * 0x1p-63 - 1;
     const double log2 = value.exponent2 + (ExtendedSignificandBits - 1) + fraction;
@@ -121,7 +121,7 @@ int EstimateDecimalExponent(TBinaryValue value) {
 }  // namespace
 
 TDecimalDigits RoundToDecimalDigits(Extended magnitude) {
-    const TBinaryValue value = DecomposeExtended(magnitude);
+    const TBinaryParts value = DecomposeExtended(magnitude);
     int exponent = EstimateDecimalExponent(value);
     TQuotient scaled = ScaleByPowerOfTen(value, RoundingDigits - exponent);
     // The estimate is off by at most one; the floor of the scaled value tells which way.

@@ -6,6 +6,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <limits>
 #include <ostream>
 #include <string>
 
