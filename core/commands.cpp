@@ -162,6 +162,8 @@ std::optional<Extended> DimensionOf(const TDuctPanel& panel, Extended s) {
     return std::nullopt;
 }
 
+// With the rectangular geometry and no size selected, B cannot be written: the user is told,
+// as the commands that need A tell it, instead of finding B empty without a word.
 void WriteDimension(TDuctPanel& panel, Extended s) {
     const auto field = DimensionField(GeometryOf(panel));
     if (!field) {
@@ -169,6 +171,8 @@ void WriteDimension(TDuctPanel& panel, Extended s) {
     }
     if (const auto dimension = DimensionOf(panel, s)) {
         WriteField(panel, *field, *dimension);
+    } else {
+        panel.ShowErrorMessage(NoSizeSelectedMessage);
     }
 }
 

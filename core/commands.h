@@ -18,7 +18,8 @@ namespace vetrolan {
 
 // Shown when the selected quantity set does not allow the command.
 inline constexpr const char* CannotComputeMessage = "Tutu hodnotu nelze počítat!";
-// Shown when the rectangular area is needed but no entry of the size list is selected.
+// Shown when A is needed (for the rectangular area, or for B after S) but no entry of the size
+// list is selected.
 inline constexpr const char* NoSizeSelectedMessage = "Rozměr A je nutné vybrat ze seznamu!";
 
 inline constexpr const char* SecondDimensionCaption = "Zadání druhého rozměru";
@@ -109,8 +110,9 @@ struct TCommandDescription {
 };
 
 // The field into which ComputeArea writes the dimension that follows from S: DN =
-// RoundDiameter(S) for a round duct, B = SecondDimension(S, A) for a rectangular one (only when
-// an entry of the size list is selected), none for an entered area.
+// RoundDiameter(S) for a round duct, B = SecondDimension(S, A) for a rectangular one (when no
+// entry of the size list is selected, the command shows NoSizeSelectedMessage instead), none
+// for an entered area.
 std::optional<TPanelField> DimensionField(TDuctGeometry geometry);
 
 const TCommandDescription& DescribeCommand(TCommand command);

@@ -75,8 +75,14 @@ bool IsAmbiguousSeparator(char32_t code) {
     return digit || grammarCharacter || IsControlCharacter(code);
 }
 
-std::string& CurrentSeparator() {
-    static std::string separator = ".";
+// The separator as UTF-8 text and as its one character.
+struct TSeparator {
+    std::string text = ".";
+    char32_t character = '.';
+};
+
+TSeparator& CurrentSeparator() {
+    static TSeparator separator;
     return separator;
 }
 
@@ -92,11 +98,17 @@ bool IsUsableSeparator(std::string_view separator) {
 }
 
 const std::string& DecimalSeparator() {
-    return CurrentSeparator();
+    return CurrentSeparator().text;
+}
+
+char32_t DecimalSeparatorCharacter() {
+    return CurrentSeparator().character;
 }
 
 void SetDecimalSeparator(std::string_view separator) {
-    CurrentSeparator() = IsUsableSeparator(separator) ? std::string(separator) : std::string(".");
+    const bool usable = IsUsableSeparator(separator);
+    CurrentSeparator().text = usable ? std::string(separator) : std::string(".");
+    CurrentSeparator().character = usable ? *SingleCodePoint(separator) : U'.';
 }
 
 }  // namespace vetrolan

@@ -132,10 +132,22 @@ std::string FormatWithSeparator(Extended value, std::string_view separator) {
 
 }  // namespace
 
+// Where the locale's separator is neither "," nor ".", it could not be typed otherwise.
 std::optional<char32_t> FilterNumberKey(char32_t key) {
     constexpr char32_t Backspace = 8;
-    const bool passes = key == Backspace || key == ',' || key == '.' || (key >= '0' && key <= '9');
+    const bool passes = key == Backspace || key == ',' || key == '.' ||
+                        (key >= '0' && key <= '9') || key == DecimalSeparatorCharacter();
     return passes ? std::optional<char32_t>(key) : std::nullopt;
+}
+
+std::u32string FilterNumberKeys(std::u32string_view typed) {
+    std::u32string passed;
+    for (const char32_t key : typed) {
+        if (FilterNumberKey(key)) {
+            passed.push_back(key);
+        }
+    }
+    return passed;
 }
 
 Extended ParseNumber(std::string_view text, std::string_view separator) {

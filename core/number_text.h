@@ -23,9 +23,17 @@ const std::string& DecimalSeparator();
 // usable separator gives ".".
 void SetDecimalSeparator(std::string_view separator);
 
+// The process-wide decimal separator as one character.
+char32_t DecimalSeparatorCharacter();
+
 // A typed character: returns it when it may enter a number field (backspace, "," "." and the
-// ten digits), nothing otherwise.
+// ten digits, and the process-wide decimal separator where that is neither "," nor "."),
+// nothing otherwise.
 std::optional<char32_t> FilterNumberKey(char32_t key);
+
+// The characters of a typed text (a key press or an input method's commit may carry more than
+// one) that pass FilterNumberKey, in their order.
+std::u32string FilterNumberKeys(std::u32string_view typed);
 
 // Parses a number text with the given decimal separator ("." for a text that is no usable
 // separator); the value is exactly rounded to the extended format. Throws EConvertError

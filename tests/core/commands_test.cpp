@@ -521,12 +521,29 @@ INSTANTIATE_TEST_SUITE_P(
                      .inputs = {{Edit3, "360"}, {Edit4, "5"}},
                      .writes = {{Label29, ""}, {Label30, "0.02"}, {Label29, "250"}},
                      .sizePosition = 0},
-        TCommandCase{.name = "RectangularWithoutSizeWritesNoSecondDimension",
+        TCommandCase{.name = "RectangularWithoutSizeWritesNoSecondDimensionAndSaysWhy",
                      .command = ComputeArea,
                      .set = qsVvS,
                      .geometry = dgRectangular,
                      .inputs = {{Edit3, "360"}, {Edit4, "5"}},
                      .writes = {{Label29, ""}, {Label30, "0.02"}},
+                     .messages = {NoSizeSelectedMessage},
+                     .sizePosition = NoSize},
+        TCommandCase{.name = "HeatBalanceRectangularWithoutSizeSaysWhy",
+                     .command = ComputeArea,
+                     .set = qsQdTvS,
+                     .geometry = dgRectangular,
+                     .inputs = {{Edit1, "10"}, {Edit2, "10"}, {Edit4, "5"}},
+                     .writes = {{Label29, ""}, {Label30, "0.157158573000157"}},
+                     .messages = {NoSizeSelectedMessage},
+                     .sizePosition = NoSize},
+        TCommandCase{.name = "RectangularWithoutSizeFailingBeforeSSaysNothing",
+                     .command = ComputeArea,
+                     .set = qsVvS,
+                     .geometry = dgRectangular,
+                     .inputs = {{Edit3, "360"}, {Edit4, "0"}},
+                     .writes = {{Label29, ""}},
+                     .failure = ZeroDivide,
                      .sizePosition = NoSize},
         TCommandCase{.name = "EnteredArea",
                      .command = ComputeArea,
@@ -734,6 +751,37 @@ TEST_F(CommandTest, AfterFaultsTheSameInputsGiveTheSameResult) {
     panel.ClearField(Edit4);
     ComputeVelocity(panel);
     EXPECT_EQ(Text(Edit4), first);
+}
+
+// Without a selected size, ComputeArea tells the user once S stands in its field, so that the
+// message comes beside the area it could not go on from.
+TEST(ComputeAreaWithoutSize, TellsTheUserAfterWritingS) {
+    class TAreaAtMessageHost : public TScriptedHost {
+      public:
+        void ShowErrorMessage(const std::string& text) override {
+            TScriptedHost::ShowErrorMessage(text);
+            areaShown.push_back(panel != nullptr ? panel->FieldText(Label30) : "");
+        }
+        const TDuctPanel* panel = nullptr;
+        std::vector<std::string> areaShown;
+    };
+    TAreaAtMessageHost host;
+    TDuctPanel panel(host);
+    host.panel = &panel;
+    panel.SelectQuantitySet(qsVvS);
+    panel.SelectGeometry(dgRectangular);
+    panel.SetSizeText("300");
+    panel.SetFieldText(Edit3, "360");
+    panel.SetFieldText(Edit4, "5");
+    panel.SetFieldText(Label29, "old");
+    ComputeArea(panel);
+    EXPECT_EQ(host.errorMessages, std::vector<std::string>{NoSizeSelectedMessage});
+    EXPECT_EQ(host.areaShown, std::vector<std::string>{"0.02"});
+    EXPECT_EQ(panel.FieldText(Label29), "");
+    panel.SelectSize(0);
+    ComputeArea(panel);
+    EXPECT_EQ(panel.FieldText(Label29), "250");
+    EXPECT_EQ(host.errorMessages.size(), 1u);
 }
 
 TEST_F(CommandTest, SelectingASizeAgainEndsTheRefusal) {

@@ -175,6 +175,66 @@ TEST(FilterNumberKey, DropsSignsExponentLettersBlanksAndForeignDigits) {
     }
 }
 
+// Where the locale's separator is neither "," nor ".", it passes too; no other character does.
+TEST(FilterNumberKey, PassesTheLocaleSeparatorBesideTheThirteen) {
+    const std::vector<std::pair<const char*, char32_t>> separators = {
+        {",", U','},
+        {".", U'.'},
+        {ArabicSeparator, U'\u066B'},
+        {"'", U'\''},
+        {"\U0001D15E", U'\U0001D15E'}};
+    std::vector<char32_t> keys;
+    for (char32_t key = 0; key < 0x3000; ++key) {
+        keys.push_back(key);
+    }
+    for (char32_t key :
+         {U'\uE000', U'\uFEFF', U'\U0001D15E', U'\U0001D7CE', U'\U0001F600', U'\U0010FFFF'}) {
+        keys.push_back(key);
+    }
+    for (const auto& [separator, character] : separators) {
+        ScopedSeparator scoped(separator);
+        for (const char32_t key : keys) {
+            const bool passes = IsNumberKey(key) || key == character;
+            EXPECT_EQ(FilterNumberKey(key), passes ? std::optional<char32_t>(key) : std::nullopt)
+                << "separator " << separator << ", key " << static_cast<std::uint32_t>(key);
+        }
+    }
+}
+
+// A typed text keeps exactly the characters that pass, whatever their kind or plane.
+TEST(FilterNumberKeys, KeepsThePassingCharactersInOrder) {
+    struct TCase {
+        const char* separator;
+        std::u32string typed;
+        std::u32string kept;
+    };
+    const std::vector<TCase> cases = {
+        {",", U"12,5", U"12,5"},
+        {",", U"\b", U"\b"},
+        {",", U"1\u202E233", U"1233"},
+        {",", U"\u200B\u200E\u202E\u2067\u2068\u2069\uFEFF", U""},
+        {",",
+         U"4\uE000\uF8FF\U000F0000"
+         U"2",
+         U"42"},
+        {",", U"\U0001F600\U0001D7CE\U0001D7D9", U""},
+        {",", U"\uFF11\u0661\u0966", U""},
+        {",", U"-1e+5 ", U"15"},
+        {",", U"\t\r\x1B\x7F\u0085", U""},
+        {",", U"1\u066B5", U"15"},
+        {ArabicSeparator, U"1\u066B5", U"1\u066B5"},
+        {ArabicSeparator, U"1,5.", U"1,5."},
+        {ArabicSeparator, U"1\u066C5", U"15"},
+        {"\U0001D15E", U"3\U0001D15E\U0001D15F", U"3\U0001D15E"},
+    };
+    for (const TCase& test : cases) {
+        ScopedSeparator scoped(test.separator);
+        EXPECT_EQ(FilterNumberKeys(test.typed), test.kept)
+            << "separator " << test.separator << ", typed text of " << test.typed.size()
+            << " characters starting with " << static_cast<std::uint32_t>(test.typed.front());
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Decimal separator
 
@@ -183,9 +243,13 @@ TEST(DecimalSeparator, IsFullStopUntilSet) {
 }
 
 TEST(DecimalSeparator, AcceptsOneCodePointOfAnyLength) {
-    for (const char* separator : {",", ".", "'", "\u066B", "\u2396", "\U0001D15E"}) {
+    const std::vector<std::pair<const char*, char32_t>> separators = {
+        {",", U','},           {".", U'.'},           {"'", U'\''},
+        {"\u066B", U'\u066B'}, {"\u2396", U'\u2396'}, {"\U0001D15E", U'\U0001D15E'}};
+    for (const auto& [separator, character] : separators) {
         ScopedSeparator scoped(separator);
         EXPECT_EQ(DecimalSeparator(), separator);
+        EXPECT_EQ(DecimalSeparatorCharacter(), character) << "separator " << separator;
     }
 }
 
@@ -216,6 +280,7 @@ TEST(DecimalSeparator, FallsBackToFullStopForUnusableSeparators) {
         ScopedSeparator scoped(",");
         SetDecimalSeparator(separator);
         EXPECT_EQ(DecimalSeparator(), ".") << "separator " << separator;
+        EXPECT_EQ(DecimalSeparatorCharacter(), U'.') << "separator " << separator;
     }
 }
 

@@ -131,12 +131,17 @@ class TReferenceRun {
         return s;
     }
 
-    // ComputeArea after S: DN for a round duct, B for a rectangular one with a selected size.
+    // ComputeArea after S: DN for a round duct, B for a rectangular one with a selected size, the
+    // message for a missing size without one.
     void WriteDimension(const TRef& s) {
         if (scene_.geometry == TDuctGeometry::dgRound) {
             Write(Edit5, RefRoundDiameter(s));
-        } else if (scene_.geometry == TDuctGeometry::dgRectangular && scene_.sizeIndex) {
-            Write(Label29, RefSecondDimension(s, SizeA()));
+        } else if (scene_.geometry == TDuctGeometry::dgRectangular) {
+            if (scene_.sizeIndex) {
+                Write(Label29, RefSecondDimension(s, SizeA()));
+            } else {
+                result_.errorMessages.emplace_back(NoSizeSelectedMessage);
+            }
         }
     }
 
