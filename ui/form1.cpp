@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -155,12 +156,19 @@ void TForm1::ConnectInputs() {
         }
     }
     for (TFieldEdit* edit : {controls_.Edit1, controls_.Edit2, controls_.Edit3, controls_.Edit4}) {
-        // Typed characters pass the key filter; an input method would bypass it.
+        // Typed characters pass the key filter. The desktop's input method is not asked to
+        // compose for these boxes; a commit that reaches them all the same passes the filter.
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         edit->installEventFilter(this);
     }
     TSizeList* sizeList = controls_.ComboBox1;
     sizeList->installEventFilter(this);
+    for (QWidget* editor :
+         std::initializer_list<QWidget*>{controls_.Edit1, controls_.Edit2, controls_.Edit3,
+                                         controls_.Edit4, controls_.Edit5, sizeList}) {
+        // Installed last, so that it runs first: every other filter sees the separator.
+        TypeLocaleSeparatorOnKeypad(*editor);
+    }
     connect(&sizeList->Line(), &TFieldEdit::TextChangedByClient, this, &TForm1::SizeTextEdited);
     connect(sizeList, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Select);
 }
@@ -207,32 +215,57 @@ void TForm1::Button5Click() {
     Guarded([this] { ComputeArea(Panel()); });
 }
 
-bool TForm1::DropsRefusedCharacter(const QKeyEvent& event) const {
-    if (!IsTypedCharacter(event)) {
-        return false;  // shortcuts and navigation keep working
+namespace {
+
+// The characters of a typed text that pass the key filter.
+QString PassingCharacters(const QString& typed) {
+    return QString::fromStdU32String(FilterNumberKeys(typed.toStdU32String()));
+}
+
+}  // namespace
+
+// The key goes on with the characters that pass: shortcuts and navigation keys keep working
+// from their key, and nothing else that the press carries (formatting characters, private-use
+// characters, surrogate pairs, control characters) reaches the box. Qt hands the new press on
+// to the parents where the box leaves it, so the old one ends here.
+bool TForm1::ForwardsFilteredKey(QWidget& edit, QKeyEvent& event) {
+    const QString passed = PassingCharacters(event.text());
+    if (passed == event.text()) {
+        return false;
     }
-    for (const char32_t character : event.text().toUcs4()) {
-        if (!FilterNumberKey(character)) {
-            return true;
-        }
+    const std::unique_ptr<QKeyEvent> filtered = WithText(event, passed);
+    QCoreApplication::sendEvent(&edit, filtered.get());
+    event.accept();
+    return true;
+}
+
+// An input method's commit passes the key filter as typed characters do; its preedit text is
+// shown, not entered, and goes on unchanged.
+bool TForm1::ForwardsFilteredCommit(QWidget& edit, const QInputMethodEvent& event) {
+    const QString passed = PassingCharacters(event.commitString());
+    if (passed == event.commitString()) {
+        return false;
     }
-    return false;
+    QInputMethodEvent filtered(event.preeditString(), event.attributes());
+    filtered.setCommitString(passed, event.replacementStart(), event.replacementLength());
+    QCoreApplication::sendEvent(&edit, &filtered);
+    return true;
 }
 
 bool TForm1::Edit1KeyPress(QKeyEvent& event) {
-    return DropsRefusedCharacter(event);
+    return ForwardsFilteredKey(*controls_.Edit1, event);
 }
 
 bool TForm1::Edit2KeyPress(QKeyEvent& event) {
-    return DropsRefusedCharacter(event);
+    return ForwardsFilteredKey(*controls_.Edit2, event);
 }
 
 bool TForm1::Edit3KeyPress(QKeyEvent& event) {
-    return DropsRefusedCharacter(event);
+    return ForwardsFilteredKey(*controls_.Edit3, event);
 }
 
 bool TForm1::Edit4KeyPress(QKeyEvent& event) {
-    return DropsRefusedCharacter(event);
+    return ForwardsFilteredKey(*controls_.Edit4, event);
 }
 
 void TForm1::EditTextEdited(TPanelField field, const QString& text) {
@@ -414,7 +447,19 @@ bool TForm1::PressesAccelerator(const QKeyEvent& event) {
     return false;
 }
 
+bool TForm1::FiltersNumberInput(QObject* watched, QEvent& event) {
+    for (TFieldEdit* edit : {controls_.Edit1, controls_.Edit2, controls_.Edit3, controls_.Edit4}) {
+        if (watched == edit) {
+            return ForwardsFilteredCommit(*edit, static_cast<QInputMethodEvent&>(event));
+        }
+    }
+    return false;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::InputMethod && FiltersNumberInput(watched, *event)) {
+        return true;
+    }
     if (event->type() != QEvent::KeyPress) {
         return QWidget::eventFilter(watched, event);
     }

@@ -14,6 +14,7 @@
 #include "duct_panel.h"
 #include "form1_controls.h"
 
+class QInputMethodEvent;
 class QKeyEvent;
 
 namespace vetrolan {
@@ -69,7 +70,8 @@ class TForm1 : public QWidget, public TPanelHost {
     void Button3Click();
     void Button4Click();
     void Button5Click();
-    bool Edit1KeyPress(QKeyEvent& event);  // true: the character is dropped
+    // True: the key went on to the box with only the characters that pass the key filter.
+    bool Edit1KeyPress(QKeyEvent& event);
     bool Edit2KeyPress(QKeyEvent& event);
     bool Edit3KeyPress(QKeyEvent& event);
     bool Edit4KeyPress(QKeyEvent& event);
@@ -95,7 +97,9 @@ class TForm1 : public QWidget, public TPanelHost {
     QWidget* InputControl(TInputControl control) const;
     void EditTextEdited(TPanelField field, const QString& text);
     void SizeTextEdited(const QString& text);
-    bool DropsRefusedCharacter(const QKeyEvent& event) const;
+    bool ForwardsFilteredKey(QWidget& edit, QKeyEvent& event);
+    bool ForwardsFilteredCommit(QWidget& edit, const QInputMethodEvent& event);
+    bool FiltersNumberInput(QObject* watched, QEvent& event);
     bool PressesAccelerator(const QKeyEvent& event);
     void Guarded(const std::function<void()>& operation);
 

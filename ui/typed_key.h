@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tells typed characters apart from editing shortcuts and navigation keys.
+// Tells typed characters apart from editing shortcuts and navigation keys, and passes key
+// presses on with another text.
 #pragma once
 
+#include <QString>
+#include <memory>
+
 class QKeyEvent;
+class QWidget;
 
 namespace vetrolan {
 
@@ -11,5 +16,14 @@ namespace vetrolan {
 // the AltGr of some desktops and still types). Copy, paste, undo, arrows, Delete and the
 // like are no typed characters.
 bool IsTypedCharacter(const QKeyEvent& event);
+
+// The same key press, with the same key and modifiers, carrying another text. Qt's editors
+// take shortcuts and navigation from the key and insert only the text.
+std::unique_ptr<QKeyEvent> WithText(const QKeyEvent& event, const QString& text);
+
+// Makes the numeric keypad's decimal key type the locale's decimal separator in the edit box,
+// or the combo box's line, that it is installed on, as desktop calculators and spreadsheets do;
+// "," and "." typed on the main keyboard stay what they are.
+void TypeLocaleSeparatorOnKeypad(QWidget& editor);
 
 }  // namespace vetrolan

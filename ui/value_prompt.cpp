@@ -9,6 +9,7 @@
 #include "dialog_frame.h"
 #include "layout_font.h"
 #include "sentence_layout.h"
+#include "typed_key.h"
 
 namespace vetrolan {
 
@@ -38,6 +39,7 @@ TValuePrompt::TValuePrompt(const QString& caption, const QString& prompt, QWidge
     PromptLabel->setWordWrap(true);
     PromptLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     AnswerEdit->setMaxLength(MaxAnswerLength);
+    TypeLocaleSeparatorOnKeypad(*AnswerEdit);
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -67,6 +67,22 @@ class TCzechLocaleTest : public QObject {
         QCOMPARE(shown.join("; "), failure.isEmpty() ? QString() : "failure: " + failure);
     }
 
+    // The keypad's decimal key types the comma, so that the number it gives computes: the same
+    // Q as with the comma typed.
+    void keypadDecimalKeyTypesTheComma() {
+        const TForm1Controls& ui = window_.Controls();
+        QTest::keyClicks(ui.Edit2, QStringLiteral("10"));
+        QTest::keyClicks(ui.Edit4, QStringLiteral("2"));
+        QTest::keyClick(ui.Edit4, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClicks(ui.Edit4, QStringLiteral("5"));
+        QTest::keyClicks(ui.Edit5, QStringLiteral("200"));
+        QCOMPARE(ui.Edit4->text(), QStringLiteral("2,5"));
+        TModalDriver driver;
+        QTest::mouseClick(ui.Button1, Qt::LeftButton);
+        QCOMPARE(ui.Edit1->text(), QStringLiteral("0,9994968585"));
+        QVERIFY(driver.seen.empty());
+    }
+
     // v from V and an area answered in the prompt: 1500 / (3600 · 0,25).
     void promptAnswersUseTheComma() {
         const TForm1Controls& ui = window_.Controls();

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -19,6 +20,7 @@
 #include "radio_group.h"
 #include "result_label.h"
 #include "ui_test_support.h"
+#include "value_prompt.h"
 
 using namespace vetrolan;
 using vetrolan::testui::TModalDriver;
@@ -57,12 +59,34 @@ class TForm1Test : public QObject {
         return QApplication::focusWidget();
     }
 
-    // Types each character as a key press carrying it, non-ASCII characters included.
+    // Types each character as a key press carrying it, non-ASCII characters included; a
+    // character outside the basic plane comes as its surrogate pair in one press.
     static void Type(QWidget* control, const QString& text) {
-        for (const QChar character : text) {
-            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            const bool pair = text.at(at).isHighSurrogate() && at + 1 < text.size() &&
+                              text.at(at + 1).isLowSurrogate();
+            const QString press = text.mid(at, pair ? 2 : 1);
+            at += pair ? 1 : 0;
+            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, press, Qt::NoModifier);
         }
+    }
+
+    // The number boxes that the key filter guards, with their fields; Edit3 is opened.
+    std::vector<std::pair<QLineEdit*, TPanelField>> FilteredEdits() {
+        window_.Panel().SetFieldState(TInputControl::Edit3, TFieldState::fsOpen);
+        return {{window_.Controls().Edit1, TPanelField::Edit1},
+                {window_.Controls().Edit2, TPanelField::Edit2},
+                {window_.Controls().Edit3, TPanelField::Edit3},
+                {window_.Controls().Edit4, TPanelField::Edit4}};
+    }
+
+    // The text that an input method commits into a box, with a preedit text beside it.
+    static void Commit(QWidget* control, const QString& commit) {
+        QInputMethodEvent event(QStringLiteral("x"), {});
+        event.setCommitString(commit);
+        QCoreApplication::sendEvent(control, &event);
+        QInputMethodEvent end;  // the preedit ends
+        QCoreApplication::sendEvent(control, &end);
     }
 
     void SelectGeometry(int item) {
@@ -287,26 +311,142 @@ class TForm1Test : public QObject {
                                                  << "123";
         QTest::newRow("non-ASCII letters are dropped") << "1ř2ρ"
                                                        << "12";
+        QTest::newRow("invisible formatting characters are dropped")
+            << QString::fromUtf8("1\u202E233\u200B4\u200E5\u20676\uFEFF7") << "12334567";
+        QTest::newRow("private-use characters are dropped")
+            << QString::fromUtf8("8\uE000\uF8FF9") << "89";
+        QTest::newRow("characters outside the basic plane are dropped")
+            << QString::fromUtf8("1\U0001F600,\U0001D7CE5\U000F0000") << "1,5";
+        QTest::newRow("foreign digits and separators are dropped")
+            << QString::fromUtf8("2\u0661\uFF13\u066B\u066C4") << "24";
     }
 
     void keyFilter() {
         QFETCH(QString, typed);
         QFETCH(QString, filtered);
-        const std::vector<std::pair<QLineEdit*, TPanelField>> filteredEdits = {
-            {window_.Controls().Edit1, TPanelField::Edit1},
-            {window_.Controls().Edit2, TPanelField::Edit2},
-            {window_.Controls().Edit4, TPanelField::Edit4}};
-        for (const auto& [edit, field] : filteredEdits) {
+        for (const auto& [edit, field] : FilteredEdits()) {
             Type(edit, typed);
             QCOMPARE(edit->text(), filtered);
             QCOMPARE(window_.Panel().FieldText(field), filtered.toStdString());
         }
-        window_.Controls().RadioGroup1->SetItemIndex(1);  // opens Edit3
-        Type(window_.Controls().Edit3, typed);
-        QCOMPARE(window_.Controls().Edit3->text(), filtered);
         Type(window_.Controls().Edit5, typed);
         QCOMPARE(window_.Controls().Edit5->text(), typed);
         QCOMPARE(window_.Panel().FieldText(TPanelField::Edit5), typed.toStdString());
+    }
+
+    // However a character comes (several in one press, half a surrogate pair, with Control and
+    // Shift as some desktops type formatting characters, or committed by an input method), only
+    // the characters that pass the key filter reach the box.
+    void keyFilterWhateverTheEncoding_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filtered");
+        const auto row = [](const char* name, const char* way, const QString& typed,
+                            const char* filtered) {
+            QTest::newRow(name) << QString::fromLatin1(way) << typed << QString::fromUtf8(filtered);
+        };
+        row("one press, several characters", "press", QString::fromUtf8("1\u202E2\U0001F6003"),
+            "123");
+        row("one press of a pair", "press", QString::fromUtf8("\U0001D7CE"), "");
+        row("lone high surrogate", "press", QString(QChar(0xD83D)), "");
+        row("lone low surrogate", "press", QString(QChar(0xDE00)), "");
+        row("Control and Shift with a joiner", "control shift", QString::fromUtf8("\u200C"), "");
+        row("Control and Shift with a mark", "control shift", QString::fromUtf8("\u200E"), "");
+        row("input method, digits", "commit", QStringLiteral("12,5"), "12,5");
+        row("input method, mixed", "commit", QString::fromUtf8("4\u2067\uE0005\U0001F600.6"),
+            "45.6");
+        row("input method, nothing that passes", "commit",
+            QString::fromUtf8("\u200B\U0001D7CE\uFF11"), "");
+    }
+
+    void keyFilterWhateverTheEncoding() {
+        QFETCH(QString, way);
+        QFETCH(QString, typed);
+        QFETCH(QString, filtered);
+        for (const auto& [edit, field] : FilteredEdits()) {
+            edit->setFocus();
+            QTest::keyClicks(edit, QStringLiteral("7"));
+            if (way == QStringLiteral("commit")) {
+                Commit(edit, typed);
+            } else {
+                const Qt::KeyboardModifiers modifiers =
+                    way == QStringLiteral("press") ? Qt::NoModifier
+                                                   : Qt::ControlModifier | Qt::ShiftModifier;
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, typed, modifiers);
+            }
+            QCOMPARE(edit->text(), QStringLiteral("7") + filtered);
+            QCOMPARE(window_.Panel().FieldText(field),
+                     (QStringLiteral("7") + filtered).toStdString());
+        }
+    }
+
+    // Where the locale's separator is neither "," nor ".", it passes too, and the keypad's
+    // decimal key types it.
+    void keyFilterPassesTheLocaleSeparator() {
+        SetDecimalSeparator("\u066B");
+        for (const auto& [edit, field] : FilteredEdits()) {
+            Type(edit, QString::fromUtf8("1\u066B5,2.3\u066C"));
+            QTest::keyClick(edit, Qt::Key_Period, Qt::KeypadModifier);
+            QCOMPARE(edit->text(), QString::fromUtf8("1\u066B5,2.3\u066B"));
+        }
+        SetDecimalSeparator(",");
+        Type(window_.Controls().Edit1, QString::fromUtf8("\u066B"));
+        QCOMPARE(window_.Controls().Edit1->text(), QString::fromUtf8("1\u066B5,2.3\u066B"));
+    }
+
+    // The keypad's decimal key types the locale's separator in the edit boxes, the size list's
+    // line and the prompt; "." and "," of the main keyboard stay what they are.
+    void keypadDecimalKeyTypesTheSeparator_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<int>("key");  // what the keyboard layout makes of the keypad's key
+        const auto row = [](const char* name, const char* separator, Qt::Key key) {
+            QTest::newRow(name) << QString::fromUtf8(separator) << static_cast<int>(key);
+        };
+        row("comma locale, keypad full stop", ",", Qt::Key_Period);
+        row("comma locale, keypad comma", ",", Qt::Key_Comma);
+        row("full stop locale, keypad full stop", ".", Qt::Key_Period);
+        row("full stop locale, keypad comma", ".", Qt::Key_Comma);
+        row("Arabic locale, keypad full stop", "\u066B", Qt::Key_Period);
+    }
+
+    void keypadDecimalKeyTypesTheSeparator() {
+        QFETCH(QString, separator);
+        QFETCH(int, key);
+        SetDecimalSeparator(separator.toStdString());
+        const auto typeWithKeypad = [key](QWidget* control) {
+            QTest::keyClicks(control, QStringLiteral("1"));
+            QTest::keyClick(control, static_cast<Qt::Key>(key), Qt::KeypadModifier);
+            QTest::keyClicks(control, QStringLiteral("5"));
+            QTest::keyClick(control, Qt::Key_Period);
+            QTest::keyClick(control, Qt::Key_Comma);
+        };
+        const QString expected = QStringLiteral("1") + separator + QStringLiteral("5.,");
+        std::vector<std::pair<QLineEdit*, TPanelField>> edits = FilteredEdits();
+        edits.emplace_back(window_.Controls().Edit5, TPanelField::Edit5);
+        for (const auto& [edit, field] : edits) {
+            typeWithKeypad(edit);
+            QCOMPARE(edit->text(), expected);
+            QCOMPARE(window_.Panel().FieldText(field), expected.toStdString());
+        }
+        SelectGeometry(1);
+        window_.Controls().ComboBox1->setFocus();
+        window_.Controls().ComboBox1->lineEdit()->clear();
+        typeWithKeypad(window_.Controls().ComboBox1);
+        QCOMPARE(window_.Controls().ComboBox1->currentText(), expected);
+        QCOMPARE(window_.Panel().SizeText(), expected.toStdString());
+
+        QString answer;
+        TModalDriver driver;
+        driver.Then([&](QWidget& modal) {
+            auto* prompt = qobject_cast<TValuePrompt*>(&modal);
+            QVERIFY(prompt != nullptr);
+            typeWithKeypad(prompt->AnswerEdit);
+            answer = prompt->AnswerEdit->text();
+            QTest::mouseClick(prompt->OkButton, Qt::LeftButton);
+        });
+        window_.Panel().SelectSize(0);
+        QTest::mouseClick(window_.Controls().Button1, Qt::LeftButton);
+        QCOMPARE(answer, expected);
     }
 
     // Editing keys and shortcuts keep working, and pasted text is not filtered.
