@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
+#include <locale.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace vetrolan {
@@ -153,6 +157,11 @@ TCommandLineReading ReadCommandLine(std::span<const std::string_view> arguments)
     return {};
 }
 
+bool MessagesInCzech() {
+    return MessagesInCzech(Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG"),
+                           Variable("LANGUAGE"));
+}
+
 bool MessagesInCzech(const char* lcAll, const char* lcMessages, const char* lang,
                      const char* language) {
     const std::string_view locale = FirstSet({lcAll, lcMessages, lang});
@@ -214,27 +223,59 @@ std::string ErrorLine(const TCommandLineReading& reading, bool czech) {
     }
 }
 
+std::string UnwrittenLine(TCommandLineAction action, const std::string& reason, bool czech) {
+    const bool help = action == TCommandLineAction::caHelp;
+    const char* what =
+        czech ? (help ? "nápovědu nelze vypsat" : "verzi nelze vypsat")
+              : (help ? "the help could not be written" : "the version could not be written");
+    return std::string(ProgramName) + ": " + what + ": " + reason + "\n";
+}
+
 namespace {
 
-// Prints the text and reports whether it reached the stream.
+// Prints the text and reports whether it reached the stream; errno tells why not.
 bool Print(const std::string& text, std::FILE* stream) {
     return std::fputs(text.c_str(), stream) != EOF && std::fflush(stream) == 0;
 }
 
+// The system's text for an error number, in the language of the user's locale where the
+// system has it.
+std::string SystemReason(int error) {
+    const locale_t messages = newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "", locale_t{});
+    if (messages == locale_t{}) {
+        return std::strerror(error);
+    }
+    std::string reason = strerror_l(error, messages);
+    freelocale(messages);
+    return reason;
+}
+
+// Writes the help or the version to standard output; when it does not get there, says why on
+// standard error and returns the failure's exit code.
+int PrintOrSayWhy(TCommandLineAction action, const std::string& text, bool outputWasClosed,
+                  bool czech) {
+    errno = 0;
+    if (!outputWasClosed && Print(text, stdout)) {
+        return EXIT_SUCCESS;
+    }
+    const int error = outputWasClosed ? EBADF : (errno != 0 ? errno : EIO);
+    Print(UnwrittenLine(action, SystemReason(error), czech), stderr);
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
-std::optional<int> HandleCommandLine(int argc, const char* const* argv) {
+std::optional<int> HandleCommandLine(int argc, const char* const* argv, bool outputWasClosed) {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const TCommandLineReading reading = ReadCommandLine(arguments);
-    const bool czech = MessagesInCzech(Variable("LC_ALL"), Variable("LC_MESSAGES"),
-                                       Variable("LANG"), Variable("LANGUAGE"));
+    const bool czech = MessagesInCzech();
     switch (reading.action) {
         case TCommandLineAction::caStart:
             return std::nullopt;
         case TCommandLineAction::caHelp:
-            return Print(HelpText(czech), stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
+            return PrintOrSayWhy(reading.action, HelpText(czech), outputWasClosed, czech);
         case TCommandLineAction::caVersion:
-            return Print(VersionText(), stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
+            return PrintOrSayWhy(reading.action, VersionText(), outputWasClosed, czech);
         default:
             Print(ErrorLine(reading, czech), stderr);
             return UsageErrorExitCode;

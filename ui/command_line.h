@@ -45,6 +45,9 @@ TCommandLineReading ReadCommandLine(std::span<const std::string_view> arguments)
 bool MessagesInCzech(const char* lcAll, const char* lcMessages, const char* lang,
                      const char* language);
 
+// The same after the process's environment.
+bool MessagesInCzech();
+
 // The text that --version prints: the program's name and version.
 std::string VersionText();
 
@@ -54,8 +57,15 @@ std::string HelpText(bool czech);
 // The one line printed for a wrong command line, Czech or English.
 std::string ErrorLine(const TCommandLineReading& reading, bool czech);
 
+// The one line printed when the help or the version could not be written, with the system's
+// reason.
+std::string UnwrittenLine(TCommandLineAction action, const std::string& reason, bool czech);
+
 // Reads argv and, for help, version or a wrong command line, prints what belongs there and
-// returns the exit code (0 or 2); returns nothing when the window is to start.
-std::optional<int> HandleCommandLine(int argc, const char* const* argv);
+// returns the exit code (0, or 1 when the help or the version could not be written, or 2);
+// returns nothing when the window is to start. An output that was closed at start (and is
+// /dev/null now) counts as one that cannot be written.
+std::optional<int> HandleCommandLine(int argc, const char* const* argv,
+                                     bool outputWasClosed = false);
 
 }  // namespace vetrolan

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display_check.h"
 
+#include "command_line.h"
+
 #include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <QtGlobal>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -54,22 +58,26 @@ const char* DisplayVariable() {
     return ConnectsToWayland() ? "WAYLAND_DISPLAY" : "DISPLAY";
 }
 
+// The start of every line that says why the program cannot start.
+std::string LineStart(const char* english, const char* czech) {
+    return std::string("vetrolan: ") + (MessagesInCzech() ? czech : english) + ": ";
+}
+
 // The variable that the display was looked up in, and what it held.
 std::string NoDisplayLine() {
+    std::string line = LineStart("no display could be opened", "displej nelze otevřít");
+    const bool czech = MessagesInCzech();
+    const char* unreachable = czech ? " není dosažitelný\n" : " cannot be reached\n";
     if (!displayOption.isEmpty()) {
-        return "vetrolan: no display could be opened: -display " + displayOption.toStdString() +
-               " cannot be reached\n";
+        return line + "-display " + displayOption.toStdString() + unreachable;
     }
     const char* variable = DisplayVariable();
     const QByteArray value = qgetenv(variable);
-    std::string line = "vetrolan: no display could be opened: ";
     if (value.isEmpty()) {
-        return line.append(variable).append(" is not set\n");
+        return line + (czech ? "proměnná " : "") + variable +
+               (czech ? " není nastavena\n" : " is not set\n");
     }
-    return line.append(variable)
-        .append("=")
-        .append(value.constData())
-        .append(" cannot be reached\n");
+    return line + variable + "=" + value.toStdString() + unreachable;
 }
 
 // Only the X11 and Wayland plugins look for a display; the default is one of them.
@@ -99,8 +107,55 @@ std::string PlatformFailureLine(const QString& text) {
     if (platform.isEmpty()) {
         return "vetrolan: " + text.section(QLatin1Char('\n'), 0, 0).toStdString() + "\n";
     }
+    if (MessagesInCzech()) {
+        return "vetrolan: platformní modul „" + platform.toStdString() + "“ nelze spustit\n";
+    }
     return "vetrolan: the platform plugin \"" + platform.toStdString() +
            "\" could not be started\n";
+}
+
+// A platform that started without a screen (linuxfb without a framebuffer, say), with what
+// it said meanwhile, in one line.
+std::string NoScreenLine() {
+    const std::string platform = QGuiApplication::platformName().toStdString();
+    std::string line = MessagesInCzech()
+                           ? "vetrolan: platforma „" + platform + "“ nemá obrazovku"
+                           : "vetrolan: the platform \"" + platform + "\" has no screen";
+    const char* separator = ": ";
+    for (const THeldMessage& held : heldMessages) {
+        line += separator + held.text.simplified().toStdString();
+        separator = "; ";
+    }
+    return line + "\n";
+}
+
+// A window of the outer size in device pixels: at least one pixel each way, and at most the
+// 32,767 pixels that X11 and Qt's own window sizes allow (2^15 - 1).
+constexpr double LargestWindowSide = 32767;
+
+bool CanShowWindowAt(double ratio, QSize outerSize) {
+    if (!std::isfinite(ratio) || ratio <= 0) {
+        return false;
+    }
+    for (const int side : {outerSize.width(), outerSize.height()}) {
+        const double pixels = std::round(side * ratio);
+        if (pixels < 1 || pixels > LargestWindowSide) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The screen's scale factor, with the variable that set it where one did.
+std::string NoWindowAtScaleLine(double ratio) {
+    std::string line = MessagesInCzech() ? "vetrolan: okno nelze zobrazit v měřítku "
+                                         : "vetrolan: the window cannot be shown at the scale "
+                                           "factor ";
+    line += QString::number(ratio).toStdString();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        line += " (QT_SCALE_FACTOR=" + qgetenv("QT_SCALE_FACTOR").toStdString() + ")";
+    }
+    return line + "\n";
 }
 
 void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -120,6 +175,22 @@ TDisplayCheck::TDisplayCheck(int argc, char** argv) {
     platformOption = OptionValue(argc, argv, "platform");
     displayOption = OptionValue(argc, argv, "display");
     previousHandler = qInstallMessageHandler(HoldOrExit);
+}
+
+bool TDisplayCheck::CanShowWindow(QSize outerSize) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    std::string line;
+    if (screen == nullptr) {
+        line = NoScreenLine();
+    } else if (!CanShowWindowAt(screen->devicePixelRatio(), outerSize)) {
+        line = NoWindowAtScaleLine(screen->devicePixelRatio());
+    } else {
+        return true;
+    }
+    heldMessages.clear();  // the line says what they said
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    return false;
 }
 
 TDisplayCheck::~TDisplayCheck() {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up where no display can be opened: one clear line and exit status 1, instead of Qt's
-// abort with advice about reinstalling.
+// Start-up where no display can be opened, or no window shown on it: one clear line and exit
+// status 1, instead of Qt's abort with advice about reinstalling, or a process without a window.
 #pragma once
+
+#include <QSize>
 
 namespace vetrolan {
 
@@ -16,6 +18,12 @@ class TDisplayCheck {
     TDisplayCheck(int argc, char** argv);
     ~TDisplayCheck();
     TDisplayCheck(const TDisplayCheck&) = delete;
+
+    // Once the application exists: whether its platform has a screen whose scale factor lets
+    // a window of the outer size (in device-independent pixels) show. If not, prints the one
+    // line that says why, in place of the held messages, and the program is to exit with 1.
+    bool CanShowWindow(QSize outerSize);
+
     TDisplayCheck& operator=(const TDisplayCheck&) = delete;
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <cstdlib>
 #include <memory>
 
 #include "application.h"
@@ -11,14 +12,20 @@
 #include "field_edit.h"
 #include "font_config_start.h"
 #include "form1.h"
+#include "standard_streams.h"
 
 int main(int argc, char* argv[]) {
-    if (const auto exitCode = vetrolan::HandleCommandLine(argc, argv)) {
+    const vetrolan::TClosedStandardStreams closed = vetrolan::ReopenClosedStandardStreams();
+    if (const auto exitCode = vetrolan::HandleCommandLine(argc, argv, closed.output)) {
         return *exitCode;
     }
     vetrolan::TFontConfigStart fontConfig;
     auto displayCheck = std::make_unique<vetrolan::TDisplayCheck>(argc, argv);
     QApplication application(argc, argv);
+    if (!displayCheck->CanShowWindow(
+            QSize(vetrolan::TForm1::OuterWidth, vetrolan::TForm1::OuterHeight))) {
+        return EXIT_FAILURE;
+    }
     displayCheck.reset();
     vetrolan::InitialiseApplication();
     fontConfig.Await();

@@ -210,20 +210,53 @@ class TCommandLineTest : public QObject {
         QCOMPARE(run.err, err);
     }
 
-    // Help or version that cannot be written is a failure, not a success.
+    // Help or version that cannot be written (to a full device, or to a standard output
+    // that is closed) is a failure, not a success, and one line on standard error says why.
+    void UnwritableOutputFails_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("line");
+        const auto row = [](const char* name, const char* option, const char* output,
+                            const char* lang, const char* line) {
+            QTest::newRow(name) << QString::fromLatin1(option) << QString::fromLatin1(output)
+                                << QString::fromLatin1(lang) << QString::fromUtf8(line);
+        };
+        row("help to a full device", "--help", ">/dev/full", "C.UTF-8",
+            "vetrolan: the help could not be written: ");
+        row("version to a full device", "--version", ">/dev/full", "C.UTF-8",
+            "vetrolan: the version could not be written: ");
+        row("help to a full device in Czech", "-h", ">/dev/full", "cs_CZ.UTF-8",
+            "vetrolan: nápovědu nelze vypsat: ");
+        row("version to a full device in Czech", "-v", ">/dev/full", "cs_CZ.UTF-8",
+            "vetrolan: verzi nelze vypsat: ");
+        row("help to a closed output", "--help", ">&-", "C.UTF-8",
+            "vetrolan: the help could not be written: ");
+        row("version to a closed output", "--version", ">&-", "C.UTF-8",
+            "vetrolan: the version could not be written: ");
+    }
+
     void UnwritableOutputFails() {
+        QFETCH(QString, option);
+        QFETCH(QString, output);
+        QFETCH(QString, lang);
+        QFETCH(QString, line);
         if (!QFile::exists(QStringLiteral("/dev/full"))) {
             QSKIP("no /dev/full on this system");
         }
-        for (const char* option : {"--help", "--version"}) {
-            QProcess program;
-            program.setProcessEnvironment(WithoutDisplay(QStringLiteral("C.UTF-8")));
-            program.setStandardOutputFile(QStringLiteral("/dev/full"));
-            program.start(QStringLiteral(VETROLAN_PROGRAM), {QLatin1String(option)});
-            QVERIFY(program.waitForFinished(30000));
-            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-            QVERIFY2(program.exitCode() == 1, option);
-        }
+        QProcess shell;
+        shell.setProcessEnvironment(WithoutDisplay(lang));
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$1\" ") + output,
+                     QStringLiteral(VETROLAN_PROGRAM), option});
+        QVERIFY(shell.waitForFinished(30000));
+        QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(shell.exitCode(), 1);
+        const QString err = QString::fromUtf8(shell.readAllStandardError());
+        QVERIFY2(err.startsWith(line), qPrintable(err));
+        QVERIFY2(err.count(QLatin1Char('\n')) == 1 && err.endsWith(QLatin1Char('\n')) &&
+                     err.size() > line.size() + 1,
+                 qPrintable(err));
     }
 
     // Qt's options pass the command line and reach the start-up, which then cannot start the
