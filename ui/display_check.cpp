@@ -177,7 +177,7 @@ TDisplayCheck::TDisplayCheck(int argc, char** argv) {
     previousHandler = qInstallMessageHandler(HoldOrExit);
 }
 
-bool TDisplayCheck::CanShowWindow(QSize outerSize) {
+void TDisplayCheck::ExitUnlessWindowCanShow(QSize outerSize) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     std::string line;
     if (screen == nullptr) {
@@ -185,12 +185,14 @@ bool TDisplayCheck::CanShowWindow(QSize outerSize) {
     } else if (!CanShowWindowAt(screen->devicePixelRatio(), outerSize)) {
         line = NoWindowAtScaleLine(screen->devicePixelRatio());
     } else {
-        return true;
+        return;
     }
-    heldMessages.clear();  // the line says what they said
+    // As where the platform cannot start: the line says what the held messages said, and the
+    // half-started platform is not torn down (Qt's linuxfb would leave its input handlers to
+    // the end of the process, and its teardown could add lines of its own).
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
-    return false;
+    std::_Exit(1);
 }
 
 TDisplayCheck::~TDisplayCheck() {

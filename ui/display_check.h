@@ -19,10 +19,10 @@ class TDisplayCheck {
     ~TDisplayCheck();
     TDisplayCheck(const TDisplayCheck&) = delete;
 
-    // Once the application exists: whether its platform has a screen whose scale factor lets
-    // a window of the outer size (in device-independent pixels) show. If not, prints the one
-    // line that says why, in place of the held messages, and the program is to exit with 1.
-    bool CanShowWindow(QSize outerSize);
+    // Once the application exists: unless its platform has a screen whose scale factor lets a
+    // window of the outer size (in device-independent pixels) show, prints the one line that
+    // says why, in place of the held messages, and exits with status 1.
+    void ExitUnlessWindowCanShow(QSize outerSize);
 
     TDisplayCheck& operator=(const TDisplayCheck&) = delete;
 };

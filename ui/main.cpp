@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include <cstdlib>
 #include <memory>
 
 #include "application.h"
@@ -22,10 +21,8 @@ int main(int argc, char* argv[]) {
     vetrolan::TFontConfigStart fontConfig;
     auto displayCheck = std::make_unique<vetrolan::TDisplayCheck>(argc, argv);
     QApplication application(argc, argv);
-    if (!displayCheck->CanShowWindow(
-            QSize(vetrolan::TForm1::OuterWidth, vetrolan::TForm1::OuterHeight))) {
-        return EXIT_FAILURE;
-    }
+    displayCheck->ExitUnlessWindowCanShow(
+        QSize(vetrolan::TForm1::OuterWidth, vetrolan::TForm1::OuterHeight));
     displayCheck.reset();
     vetrolan::InitialiseApplication();
     fontConfig.Await();
