@@ -12,114 +12,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/number/uint128.h"
+
 namespace vetrolan {
-
-// A 128-bit unsigned integer as two halves, for the exact intermediate results.
-struct TWide {
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-
-    friend constexpr bool operator==(TWide a, TWide b) = default;
-    friend constexpr std::strong_ordering operator<=>(TWide a, TWide b) {
-        if (auto order = a.high <=> b.high; order != 0) {
-            return order;
-        }
-        return a.low <=> b.low;
-    }
-};
-
-namespace wide {
-
-constexpr int BitLength(TWide value) {
-    if (value.high != 0) {
-        return 128 - std::countl_zero(value.high);
-    }
-    return 64 - std::countl_zero(value.low);
-}
-
-// value >> count for count in 0 to 128.
-constexpr TWide ShiftRight(TWide value, int count) {
-    if (count == 0) {
-        return value;
-    }
-    if (count >= 128) {
-        return {};
-    }
-    if (count >= 64) {
-        return {0, value.high >> (count - 64)};
-    }
-    return {value.high >> count, (value.low >> count) | (value.high << (64 - count))};
-}
-
-// The low count bits of value, for count in 1 to 128.
-constexpr TWide LowBits(TWide value, int count) {
-    if (count >= 128) {
-        return value;
-    }
-    if (count >= 64) {
-        const int highBits = count - 64;
-        return {highBits == 0 ? 0 : value.high & (~std::uint64_t{0} >> (64 - highBits)), value.low};
-    }
-    return {0, value.low & (~std::uint64_t{0} >> (64 - count))};
-}
-
-// 2^bit for bit in 0 to 127.
-constexpr TWide PowerOfTwo(int bit) {
-    return bit >= 64 ? TWide{std::uint64_t{1} << (bit - 64), 0} : TWide{0, std::uint64_t{1} << bit};
-}
-
-constexpr TWide Subtract(TWide a, TWide b) {
-    return {a.high - b.high - (a.low < b.low ? 1 : 0), a.low - b.low};
-}
-
-// The full product of two 64-bit numbers, from 32-bit halves.
-constexpr TWide Multiply(std::uint64_t a, std::uint64_t b) {
-    constexpr std::uint64_t HalfMask = 0xFFFFFFFF;
-    const std::uint64_t aLow = a & HalfMask;
-    const std::uint64_t aHigh = a >> 32;
-    const std::uint64_t bLow = b & HalfMask;
-    const std::uint64_t bHigh = b >> 32;
-    const std::uint64_t lowLow = aLow * bLow;
-    const std::uint64_t highLow = aHigh * bLow;
-    const std::uint64_t lowHigh = aLow * bHigh;
-    const std::uint64_t middle = (lowLow >> 32) + (highLow & HalfMask) + (lowHigh & HalfMask);
-    return {aHigh * bHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32),
-            (middle << 32) | (lowLow & HalfMask)};
-}
-
-// A quotient below 2^64 and its remainder.
-struct TDivision {
-    std::uint64_t quotient;
-    std::uint64_t remainder;
-};
-
-// Steps one 32-bit digit of the schoolbook division by a divisor with its top bit set:
-// (rest * 2^32 + digit) / divisor, where rest < divisor.
-constexpr TDivision DivideStep(std::uint64_t rest, std::uint64_t digit, std::uint64_t divisor) {
-    constexpr std::uint64_t Base = std::uint64_t{1} << 32;
-    const std::uint64_t divisorHigh = divisor >> 32;
-    const std::uint64_t divisorLow = divisor & (Base - 1);
-    std::uint64_t quotient = rest / divisorHigh;
-    std::uint64_t estimateRest = rest - quotient * divisorHigh;
-    while (quotient >= Base || quotient * divisorLow > Base * estimateRest + digit) {
-        --quotient;
-        estimateRest += divisorHigh;
-        if (estimateRest >= Base) {
-            break;
-        }
-    }
-    // Wraps modulo 2^64 on purpose: the true value is below the divisor.
-    return {quotient, rest * Base + digit - quotient * divisor};
-}
-
-// (high * 2^64 + low) / divisor for a divisor with its top bit set and high < divisor.
-constexpr TDivision Divide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
-    const TDivision upper = DivideStep(high, low >> 32, divisor);
-    const TDivision lower = DivideStep(upper.remainder, low & 0xFFFFFFFF, divisor);
-    return {(upper.quotient << 32) | lower.quotient, lower.remainder};
-}
-
-}  // namespace wide
 
 class SoftExtended {
   public:
@@ -209,7 +104,7 @@ class SoftExtended {
         }
         const TUnpacked x = a.Unpack();
         const TUnpacked y = b.Unpack();
-        return RoundToFormat(negative, wide::Multiply(x.significand, y.significand),
+        return RoundToFormat(negative, uint128::Multiply(x.significand, y.significand),
                              x.exponent + y.exponent, false);
     }
 
@@ -267,9 +162,9 @@ class SoftExtended {
     // Rounds ±(magnitude + fraction) * 2^exponent to the format, where sticky tells whether a
     // fraction below the last bit of magnitude is non-zero; with a sticky fraction, magnitude
     // must have at least 65 bits so that its last bit is below the rounding position.
-    static constexpr SoftExtended RoundToFormat(bool negative, TWide magnitude, int exponent,
+    static constexpr SoftExtended RoundToFormat(bool negative, TUint128 magnitude, int exponent,
                                                 bool sticky) {
-        const int length = wide::BitLength(magnitude);
+        const int length = uint128::BitLength(magnitude);
         if (length == 0) {
             return FromBits(SignWord(negative), 0);
         }
@@ -283,8 +178,8 @@ class SoftExtended {
         if (shift <= 0) {
             significand = magnitude.low << -shift;
         } else {
-            significand = wide::ShiftRight(magnitude, shift).low;
-            if (RoundsUp(significand, wide::LowBits(magnitude, shift), shift, sticky)) {
+            significand = uint128::ShiftRight(magnitude, shift).low;
+            if (RoundsUp(significand, uint128::LowBits(magnitude, shift), shift, sticky)) {
                 ++significand;
                 if (significand == 0) {
                     significand = IntegerBit;
@@ -305,16 +200,16 @@ class SoftExtended {
     // Orders magnitudes: the exponent field, then the significand. The x87 unit reads a
     // denormal encoding with the integer bit set (which no operation produces) as having the
     // exponent field 1.
-    constexpr TWide MagnitudeKey() const {
+    constexpr TUint128 MagnitudeKey() const {
         const bool pseudoDenormal = BiasedExponent() == 0 && (significand_ & IntegerBit) != 0;
         return {static_cast<std::uint64_t>(pseudoDenormal ? 1 : BiasedExponent()), significand_};
     }
 
     // Whether the discarded low bits (shift of them, plus the sticky fraction below) round the
     // kept significand up: above half, or exactly half with an odd significand.
-    static constexpr bool RoundsUp(std::uint64_t significand, TWide discarded, int shift,
+    static constexpr bool RoundsUp(std::uint64_t significand, TUint128 discarded, int shift,
                                    bool sticky) {
-        const TWide half = wide::PowerOfTwo(shift - 1);
+        const TUint128 half = uint128::PowerOfTwo(shift - 1);
         if (discarded != half) {
             return discarded > half;
         }
@@ -325,14 +220,14 @@ class SoftExtended {
     static constexpr SoftExtended DivideFinite(bool negative, TUnpacked x, TUnpacked y) {
         const bool integerBit = x.significand >= y.significand;
         const std::uint64_t rest = integerBit ? x.significand - y.significand : x.significand;
-        const wide::TDivision fraction = wide::Divide(rest, 0, y.significand);
+        const uint128::TDivision fraction = uint128::Divide(rest, 0, y.significand);
         // One more quotient bit: is twice the remainder at least the divisor?
         const bool lastBit = fraction.remainder >= y.significand - fraction.remainder;
         const std::uint64_t remainder =
             lastBit ? fraction.remainder - (y.significand - fraction.remainder)
                     : fraction.remainder << 1;
-        const TWide quotient{(integerBit ? 2u : 0u) | (fraction.quotient >> 63),
-                             (fraction.quotient << 1) | (lastBit ? 1u : 0u)};
+        const TUint128 quotient{(integerBit ? 2u : 0u) | (fraction.quotient >> 63),
+                                (fraction.quotient << 1) | (lastBit ? 1u : 0u)};
         return RoundToFormat(negative, quotient, x.exponent - y.exponent - 65, remainder != 0);
     }
 

@@ -137,8 +137,14 @@ std::strong_ordering operator<=>(const BigUnsigned& a, const BigUnsigned& b) {
     if (a.limbs_.size() != b.limbs_.size()) {
         return a.limbs_.size() <=> b.limbs_.size();
     }
-    return std::lexicographical_compare_three_way(a.limbs_.rbegin(), a.limbs_.rend(),
-                                                  b.limbs_.rbegin(), b.limbs_.rend());
+    // From the most significant limb down; a short loop of its own, as not every standard
+    // library has std::lexicographical_compare_three_way.
+    for (std::size_t index = a.limbs_.size(); index-- > 0;) {
+        if (a.limbs_[index] != b.limbs_[index]) {
+            return a.limbs_[index] <=> b.limbs_[index];
+        }
+    }
+    return std::strong_ordering::equal;
 }
 
 void BigUnsigned::MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {

@@ -22,8 +22,8 @@ bool RoundsUp(std::uint64_t quotient, TRemainder remainder) {
            (remainder == TRemainder::rmHalf && (quotient & 1) != 0);
 }
 
-TRemainder ClassifyRemainder(Uint128 remainder, Uint128 divisor) {
-    const Uint128 rest = divisor - remainder;
+TRemainder ClassifyRemainder(TUint128 remainder, TUint128 divisor) {
+    const TUint128 rest = uint128::Subtract(divisor, remainder);
     if (remainder < rest) {
         return TRemainder::rmBelowHalf;
     }
