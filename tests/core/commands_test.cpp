@@ -661,7 +661,7 @@ INSTANTIATE_TEST_SUITE_P(
                        dgEnteredArea,
                        {Edit1, Edit2, Edit4}},
         TReadOrderCase{"AreaRectangular", ComputeArea, qsVvS, dgRectangular, {Edit3, Edit4}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CommandTest, SecondDimensionPromptComesBeforeAnyField) {
     Select(qsQdTvS, dgRectangular);

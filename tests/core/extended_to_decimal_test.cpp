@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TDigitsCase{"InexactTenth", 0.1_x, 100000000000000000u, 0},
                     TDigitsCase{"SmallestNormal", Limits::min(), 336210314311209351u, -4931},
                     TDigitsCase{"Largest", Limits::max(), 118973149535723177u, 4933}),
-    [](const testing::TestParamInfo<TDigitsCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TDigitsCase>& testInfo) { return testInfo.param.name; });
 
 struct TSignificantCase {
     const char* name;
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         TSignificantCase{"CarryOutOfTheFirstDigit", {999999999999999500u, 15}, "1", 16},
         TSignificantCase{"NinesBelowTheCarry", {999999999999999499u, 3}, "999999999999999", 3},
         TSignificantCase{"TrailingZerosDropped", {123450000000000000u, 5}, "12345", 5}),
-    [](const testing::TestParamInfo<TSignificantCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TSignificantCase>& testInfo) { return testInfo.param.name; });
 
 // The steps compose: the 18-digit rounding can lift the 16th digit to 5, and the 15-digit
 // step then rounds up, where one rounding to 15 digits would have cut.

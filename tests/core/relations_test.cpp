@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFaultCase{"NegativeProductBeyondLargest", [] { Multiply(-Largest, 1.5_x); }, Overflow},
         TFaultCase{"QuotientBeyondLargest", [] { Divide(Largest, 0.5_x); }, Overflow},
         TFaultCase{"QuotientOfHugeByTiny", [] { Divide(1e4000_x, 1e-1000_x); }, Overflow}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Relations, FaultTest,
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFaultCase{"VelocityQuotientOverflows", [] { VelocityFromFlow(1e4900_x, 1e-40_x); },
                    Overflow},
         TFaultCase{"DiameterOfHugeArea", [] { RoundDiameter(1e4930_x); }, Overflow}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ArithmeticTest, ResultsAreRoundedOnceInTheExtendedFormat) {
     EXPECT_EQ(Multiply(0.1_x, 3), 0.1_x * 3);
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "250"},
         TWorkedCase{"FlowOverRoundArea", [] { return FlowFromVelocity(5, RoundArea(200)); },
                     "565.4862"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RelationsTest, SignOfDiameterVanishesInTheSquare) {
     EXPECT_EQ(RoundArea(-200), RoundArea(200));
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](E flow, E s, E) { return flow / (s * 3600); }},
         TOrderCase{"AreaFromFlow", [](E flow, E v, E) { return AreaFromFlow(flow, v); },
                    [](E flow, E v, E) { return flow / (v * 3600); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RelationsTest, EnteredAreaFlowDiffersFromTheGeometryFlowInTheLastBit) {
     EXPECT_NE(FlowFromVelocity(1.3_x, 0.1_x), FlowFromVelocityEnteredArea(1.3_x, 0.1_x));

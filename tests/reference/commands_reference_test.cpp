@@ -99,9 +99,9 @@ std::vector<TCommandCase> AllCommandCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, TCommandReferenceTest, testing::ValuesIn(AllCommandCases()),
-                         [](const testing::TestParamInfo<TCommandCase>& info) {
-                             return std::string(DescribeCommand(info.param.command).name) +
-                                    (*info.param.separator == ',' ? "Comma" : "Point");
+                         [](const testing::TestParamInfo<TCommandCase>& testInfo) {
+                             return std::string(DescribeCommand(testInfo.param.command).name) +
+                                    (*testInfo.param.separator == ',' ? "Comma" : "Point");
                          });
 
 }  // namespace

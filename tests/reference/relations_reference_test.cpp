@@ -135,8 +135,8 @@ TEST_P(TRelationReferenceTest, AgreesOnValuesAndFaults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Relations, TRelationReferenceTest, testing::ValuesIn(RelationCases),
-                         [](const testing::TestParamInfo<TRelationCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<TRelationCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 }  // namespace

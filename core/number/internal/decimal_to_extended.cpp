@@ -21,7 +21,8 @@ namespace {
 // The largest power of five that the big-integer path forms: the denominator 5^-scale of a
 // mantissa of MaxKeptDigits + 1 digits (the sticky one included) just above the zero limit,
 // -scale < MaxKeptDigits + 1 - ZeroDecimalExponent.
-constexpr std::size_t LargestPowerOfFive = MaxKeptDigits + 1 - ZeroDecimalExponent;
+constexpr std::size_t LargestPowerOfFive =
+    MaxKeptDigits + 1 + static_cast<std::size_t>(-ZeroDecimalExponent);
 static_assert(LargestPowerOfFive <= BigUnsigned::PowerOfFiveTableReach,
               "the table of powers of five reaches every power that parsing forms");
 
