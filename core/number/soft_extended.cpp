@@ -28,7 +28,7 @@ std::uint64_t IntegerSquareRoot(TUint128 n) {
 
 }  // namespace
 
-SoftExtended SoftExtended::SquareRoot() const {
+TSoftExtended TSoftExtended::SquareRoot() const {
     if (IsNan() || IsZero() || (IsInfinite() && !SignBit())) {
         return *this;
     }
@@ -51,7 +51,7 @@ SoftExtended SoftExtended::SquareRoot() const {
     return RoundToFormat(false, twiceRoot, exponent / 2 - 1, sticky);
 }
 
-SoftExtended SoftExtended::FromLongDouble(long double value) {
+TSoftExtended TSoftExtended::FromLongDouble(long double value) {
     if (std::isnan(value)) {
         return QuietNaN();
     }

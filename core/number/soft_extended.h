@@ -16,7 +16,7 @@
 
 namespace vetrolan {
 
-class SoftExtended {
+class TSoftExtended {
   public:
     static constexpr int ExponentBias = 16383;
     static constexpr std::uint16_t ExponentMask = 0x7FFF;
@@ -26,11 +26,11 @@ class SoftExtended {
     static constexpr int SmallestQuantum = 1 - ExponentBias - 63;                // -16445
     static constexpr int LargestQuantum = ExponentMask - 1 - ExponentBias - 63;  // 16320
 
-    constexpr SoftExtended() = default;  // +0
+    constexpr TSoftExtended() = default;  // +0
 
     // Exact for every integer below 2^64 in magnitude.
     template <std::integral T>
-    constexpr SoftExtended(T value) {  // NOLINT: converts implicitly like a built-in type
+    constexpr TSoftExtended(T value) {  // NOLINT: converts implicitly like a built-in type
         const bool negative = value < 0;
         const std::uint64_t magnitude = negative
                                             ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
@@ -39,8 +39,8 @@ class SoftExtended {
     }
 
     // The value with the x87 encoding's sign-and-exponent word and significand.
-    static constexpr SoftExtended FromBits(std::uint16_t signExponent, std::uint64_t significand) {
-        SoftExtended value;
+    static constexpr TSoftExtended FromBits(std::uint16_t signExponent, std::uint64_t significand) {
+        TSoftExtended value;
         value.signExponent_ = signExponent;
         value.significand_ = significand;
         return value;
@@ -49,19 +49,19 @@ class SoftExtended {
     constexpr std::uint64_t Significand() const { return significand_; }
 
     // ±significand * 2^exponent2, rounded once.
-    static constexpr SoftExtended FromBinary(bool negative, std::uint64_t significand,
-                                             int exponent2) {
+    static constexpr TSoftExtended FromBinary(bool negative, std::uint64_t significand,
+                                              int exponent2) {
         return RoundToFormat(negative, {0, significand}, exponent2, false);
     }
 
     // The nearest value to a long double of any format (test literals on every platform).
-    static SoftExtended FromLongDouble(long double value);
+    static TSoftExtended FromLongDouble(long double value);
 
-    static constexpr SoftExtended Infinity(bool negative) {
+    static constexpr TSoftExtended Infinity(bool negative) {
         return FromBits(SignWord(negative) | ExponentMask, IntegerBit);
     }
     // The x87 default NaN ("real indefinite").
-    static constexpr SoftExtended QuietNaN() {
+    static constexpr TSoftExtended QuietNaN() {
         return FromBits(SignMask | ExponentMask, IntegerBit | (IntegerBit >> 1));
     }
 
@@ -71,10 +71,10 @@ class SoftExtended {
     constexpr bool IsInfinite() const { return !IsFinite() && !IsNan(); }
     constexpr bool IsZero() const { return IsFinite() && significand_ == 0; }
 
-    constexpr SoftExtended operator-() const {
+    constexpr TSoftExtended operator-() const {
         return FromBits(signExponent_ ^ SignMask, significand_);
     }
-    constexpr SoftExtended Magnitude() const {
+    constexpr TSoftExtended Magnitude() const {
         return FromBits(signExponent_ & ExponentMask, significand_);
     }
 
@@ -90,7 +90,7 @@ class SoftExtended {
         return {SignBit(), significand_ << shift, biased - ExponentBias - 63 - shift};
     }
 
-    friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    friend constexpr TSoftExtended operator*(TSoftExtended a, TSoftExtended b) {
         const bool negative = a.SignBit() != b.SignBit();
         if (a.IsNan() || b.IsNan() || (a.IsInfinite() && b.IsZero()) ||
             (a.IsZero() && b.IsInfinite())) {
@@ -108,7 +108,7 @@ class SoftExtended {
                              x.exponent + y.exponent, false);
     }
 
-    friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
+    friend constexpr TSoftExtended operator/(TSoftExtended a, TSoftExtended b) {
         const bool negative = a.SignBit() != b.SignBit();
         if (a.IsNan() || b.IsNan() || (a.IsInfinite() && b.IsInfinite()) ||
             (a.IsZero() && b.IsZero())) {
@@ -123,13 +123,13 @@ class SoftExtended {
         return DivideFinite(negative, a.Unpack(), b.Unpack());
     }
 
-    constexpr SoftExtended& operator*=(SoftExtended other) { return *this = *this * other; }
-    constexpr SoftExtended& operator/=(SoftExtended other) { return *this = *this / other; }
+    constexpr TSoftExtended& operator*=(TSoftExtended other) { return *this = *this * other; }
+    constexpr TSoftExtended& operator/=(TSoftExtended other) { return *this = *this / other; }
 
-    friend constexpr bool operator==(SoftExtended a, SoftExtended b) {
+    friend constexpr bool operator==(TSoftExtended a, TSoftExtended b) {
         return (a <=> b) == std::partial_ordering::equivalent;
     }
-    friend constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
+    friend constexpr std::partial_ordering operator<=>(TSoftExtended a, TSoftExtended b) {
         if (a.IsNan() || b.IsNan()) {
             return std::partial_ordering::unordered;
         }
@@ -144,10 +144,10 @@ class SoftExtended {
     }
 
     // √a, correctly rounded; NaN for a negative non-zero a, -0 for -0.
-    SoftExtended SquareRoot() const;
+    TSoftExtended SquareRoot() const;
 
     // a * 2^exponent, rounded once.
-    constexpr SoftExtended ScaleByPowerOfTwo(int exponent) const {
+    constexpr TSoftExtended ScaleByPowerOfTwo(int exponent) const {
         if (!IsFinite() || IsZero()) {
             return *this;
         }
@@ -162,8 +162,8 @@ class SoftExtended {
     // Rounds ±(magnitude + fraction) * 2^exponent to the format, where sticky tells whether a
     // fraction below the last bit of magnitude is non-zero; with a sticky fraction, magnitude
     // must have at least 65 bits so that its last bit is below the rounding position.
-    static constexpr SoftExtended RoundToFormat(bool negative, TUint128 magnitude, int exponent,
-                                                bool sticky) {
+    static constexpr TSoftExtended RoundToFormat(bool negative, TUint128 magnitude, int exponent,
+                                                 bool sticky) {
         const int length = uint128::BitLength(magnitude);
         if (length == 0) {
             return FromBits(SignWord(negative), 0);
@@ -217,7 +217,7 @@ class SoftExtended {
     }
 
     // x / y for finite non-zero operands: 65 or 66 quotient bits and a sticky remainder.
-    static constexpr SoftExtended DivideFinite(bool negative, TUnpacked x, TUnpacked y) {
+    static constexpr TSoftExtended DivideFinite(bool negative, TUnpacked x, TUnpacked y) {
         const bool integerBit = x.significand >= y.significand;
         const std::uint64_t rest = integerBit ? x.significand - y.significand : x.significand;
         const uint128::TDivision fraction = uint128::Divide(rest, 0, y.significand);
@@ -239,9 +239,9 @@ class SoftExtended {
 
 // The limits of the format, as for the built-in floating-point types.
 template <>
-struct std::numeric_limits<vetrolan::SoftExtended> {
+struct std::numeric_limits<vetrolan::TSoftExtended> {
   private:
-    using T = vetrolan::SoftExtended;
+    using T = vetrolan::TSoftExtended;
 
   public:
     static constexpr bool is_specialized = true;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// BigUnsigned's and TUint128's divisions against GMP's mpz_tdiv_qr: quotient and remainder,
+// TBigUnsigned's and TUint128's divisions against GMP's mpz_tdiv_qr: quotient and remainder,
 // for tables that reach every branch of the long divisions (the add-back of a quotient digit
 // one too large among them) and for seeded random operands built from the limb values at the
 // edges.
@@ -41,8 +41,8 @@ class TMpz {
     mpz_t value_;
 };
 
-BigUnsigned ToBig(const TMpz& value) {
-    return BigUnsigned::FromDecimalDigits(value.Text(10));
+TBigUnsigned ToBig(const TMpz& value) {
+    return TBigUnsigned::FromDecimalDigits(value.Text(10));
 }
 
 // Divides with both and compares; the quotient must lie below 2^64.
@@ -54,7 +54,7 @@ void ExpectSameDivision(const std::string& dividendHex, const std::string& divis
     mpz_tdiv_qr(quotient.Raw(), remainder.Raw(), dividend.Raw(), divisor.Raw());
     ASSERT_LE(mpz_sizeinbase(quotient.Raw(), 2), 64u) << "the case needs a quotient below 2^64";
 
-    BigUnsigned big = ToBig(dividend);
+    TBigUnsigned big = ToBig(dividend);
     const std::uint64_t bigQuotient = DivideWithSmallQuotient(big, ToBig(divisor));
     EXPECT_EQ(bigQuotient, std::stoull(quotient.Text(16), nullptr, 16))
         << dividendHex << " / " << divisorHex;

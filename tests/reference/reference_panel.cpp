@@ -18,7 +18,7 @@ namespace {
 
 using enum TPanelField;
 
-using testkit::Slot;
+using testkit::FieldIndex;
 
 using TRefValues = TInputValues<TRef>;
 
@@ -141,7 +141,7 @@ class TReferenceRun {
         }
         const bool areaCommand = command == TCommand::cmArea;
         if (areaCommand) {
-            result_.fields[Slot(Label29)].clear();
+            result_.fields[FieldIndex(Label29)].clear();
         }
         TRefValues values;
         for (const TCommandInput input : computation->inputs) {
@@ -157,10 +157,10 @@ class TReferenceRun {
     }
 
   private:
-    TRef Read(TPanelField field) { return RefParse(result_.fields[Slot(field)], separator_); }
+    TRef Read(TPanelField field) { return RefParse(result_.fields[FieldIndex(field)], separator_); }
 
     void Write(TPanelField field, const TRef& value) {
-        result_.fields[Slot(field)] = RefFormat(value.ToExtended(), separator_);
+        result_.fields[FieldIndex(field)] = RefFormat(value.ToExtended(), separator_);
     }
 
     TRef Ask(const char* caption, const char* prompt) {

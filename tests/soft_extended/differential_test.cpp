@@ -22,9 +22,9 @@ namespace {
 
 std::uint64_t OperandCount = 10'000'000;
 
-SoftExtended ToSoft(long double value) {
+TSoftExtended ToSoft(long double value) {
     const TExtendedBits bits = BitsOf(value);
-    return SoftExtended::FromBits(bits.signExponent, bits.significand);
+    return TSoftExtended::FromBits(bits.signExponent, bits.significand);
 }
 
 std::string Hex(long double value) {
@@ -35,14 +35,14 @@ std::string Hex(long double value) {
     return text;
 }
 
-std::string Hex(SoftExtended value) {
+std::string Hex(TSoftExtended value) {
     char text[32];
     std::snprintf(text, sizeof text, "%04x:%016" PRIx64, value.SignExponent(), value.Significand());
     return text;
 }
 
 // Equal encodings; any NaN matches any NaN.
-bool Agree(long double hardware, SoftExtended software) {
+bool Agree(long double hardware, TSoftExtended software) {
     if (std::isnan(hardware) || software.IsNan()) {
         return std::isnan(hardware) && software.IsNan();
     }
@@ -58,7 +58,7 @@ class TDisagreements {
     ~TDisagreements() {
         EXPECT_EQ(count_, 0u) << operation_ << ": disagreements with the x87 unit";
     }
-    void Check(const std::string& operands, long double hardware, SoftExtended software) {
+    void Check(const std::string& operands, long double hardware, TSoftExtended software) {
         if (Agree(hardware, software)) {
             return;
         }
@@ -85,7 +85,7 @@ void CompareBinaryOperation(const char* operation, const char* symbol, std::uint
     for (std::uint64_t i = 0; i < OperandCount; ++i) {
         const TPair pair = operands(random);
         const long double hardware = hardwareOperation(pair.a, pair.b);
-        const SoftExtended software = softwareOperation(ToSoft(pair.a), ToSoft(pair.b));
+        const TSoftExtended software = softwareOperation(ToSoft(pair.a), ToSoft(pair.b));
         if (!Agree(hardware, software)) {
             disagreements.Check(Hex(pair.a) + symbol + Hex(pair.b), hardware, software);
         }
@@ -94,12 +94,12 @@ void CompareBinaryOperation(const char* operation, const char* symbol, std::uint
 
 TEST(SoftExtendedDifferentialTest, ProductsMatchTheX87Unit) {
     CompareBinaryOperation("product", " * ", 101, MultiplyOperands, std::multiplies<long double>(),
-                           std::multiplies<SoftExtended>());
+                           std::multiplies<TSoftExtended>());
 }
 
 TEST(SoftExtendedDifferentialTest, QuotientsMatchTheX87Unit) {
     CompareBinaryOperation("quotient", " / ", 102, DivideOperands, std::divides<long double>(),
-                           std::divides<SoftExtended>());
+                           std::divides<TSoftExtended>());
 }
 
 TEST(SoftExtendedDifferentialTest, SquareRootsMatchTheX87Unit) {
@@ -109,7 +109,7 @@ TEST(SoftExtendedDifferentialTest, SquareRootsMatchTheX87Unit) {
     for (std::uint64_t i = 0; i < OperandCount; ++i) {
         const long double operand = SquareRootOperand(random);
         const long double hardware = std::sqrt(operand);
-        const SoftExtended software = ToSoft(operand).SquareRoot();
+        const TSoftExtended software = ToSoft(operand).SquareRoot();
         if (!Agree(hardware, software)) {
             disagreements.Check("sqrt " + Hex(operand), hardware, software);
         }
@@ -125,8 +125,8 @@ TEST(SoftExtendedDifferentialTest, ScalingComparisonsAndConversionsMatchTheX87Un
     std::uniform_int_distribution<int> scale(-33000, 33000);
     for (std::uint64_t i = 0; i < count; ++i) {
         const TPair pair = MultiplyOperands(random);
-        const SoftExtended a = ToSoft(pair.a);
-        const SoftExtended b = ToSoft(pair.b);
+        const TSoftExtended a = ToSoft(pair.a);
+        const TSoftExtended b = ToSoft(pair.b);
         const int exponent = i % 2 == 0 ? scale(random) : scale(random) / 500;
         disagreements.Check("ldexp " + Hex(pair.a) + " " + std::to_string(exponent),
                             std::ldexp(pair.a, exponent), a.ScaleByPowerOfTwo(exponent));
@@ -134,13 +134,13 @@ TEST(SoftExtendedDifferentialTest, ScalingComparisonsAndConversionsMatchTheX87Un
                                (pair.a > pair.b) == (a > b) && (pair.a <= pair.b) == (a <= b);
         EXPECT_TRUE(sameOrder) << Hex(pair.a) << " <=> " << Hex(pair.b);
         disagreements.Check("from long double " + Hex(pair.a), pair.a,
-                            SoftExtended::FromLongDouble(pair.a));
+                            TSoftExtended::FromLongDouble(pair.a));
         const auto integer = static_cast<std::int64_t>(random());
         const std::uint64_t natural = random() >> (i % 64);
         disagreements.Check("from " + std::to_string(integer), static_cast<long double>(integer),
-                            SoftExtended(integer));
+                            TSoftExtended(integer));
         disagreements.Check("from " + std::to_string(natural), static_cast<long double>(natural),
-                            SoftExtended(natural));
+                            TSoftExtended(natural));
     }
 }
 

@@ -5,8 +5,8 @@ namespace vetrolan {
 
 namespace {
 
-TRemainder ClassifyRemainder(const BigUnsigned& remainder, const BigUnsigned& divisor) {
-    BigUnsigned twice = remainder;
+TRemainder ClassifyRemainder(const TBigUnsigned& remainder, const TBigUnsigned& divisor) {
+    TBigUnsigned twice = remainder;
     twice.ShiftLeft(1);
     const auto order = twice <=> divisor;
     if (order < 0) {
@@ -30,7 +30,7 @@ TRemainder ClassifyRemainder(TUint128 remainder, TUint128 divisor) {
     return remainder == rest ? TRemainder::rmHalf : TRemainder::rmAboveHalf;
 }
 
-TQuotient DivideBig(BigUnsigned dividend, const BigUnsigned& divisor) {
+TQuotient DivideBig(TBigUnsigned dividend, const TBigUnsigned& divisor) {
     const std::uint64_t value = DivideWithSmallQuotient(dividend, divisor);
     return {value, ClassifyRemainder(dividend, divisor)};
 }

@@ -51,6 +51,6 @@ bool RoundsUp(std::uint64_t quotient, TRemainder remainder);
 TRemainder ClassifyRemainder(TUint128 remainder, TUint128 divisor);
 
 // floor(dividend / divisor) with what it discards; the quotient must lie below 2^64.
-TQuotient DivideBig(BigUnsigned dividend, const BigUnsigned& divisor);
+TQuotient DivideBig(TBigUnsigned dividend, const TBigUnsigned& divisor);
 
 }  // namespace vetrolan

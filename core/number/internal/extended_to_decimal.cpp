@@ -77,12 +77,12 @@ std::optional<TQuotient> ScaleByPowerOfTen128(TBinaryParts value, int power10) {
 // ten in [18 - 4933, 18 + 4931 + 1] (one more when the estimate of e was one too small): at
 // most 5^4950, 11,494 bits, and a shift by at most 16,382 + 63 + 4950 bits.
 TQuotient ScaleByPowerOfTenBig(TBinaryParts value, int power10) {
-    BigUnsigned num(value.significand);
-    BigUnsigned den(1);
+    TBigUnsigned num(value.significand);
+    TBigUnsigned den(1);
     if (power10 >= 0) {
         num.MultiplyByPowerOfFive(static_cast<std::size_t>(power10));
     } else {
-        den = BigUnsigned::PowerOfFive(static_cast<std::size_t>(-power10));
+        den = TBigUnsigned::PowerOfFive(static_cast<std::size_t>(-power10));
     }
     const int shift = value.exponent2 + power10;
     if (shift >= 0) {
