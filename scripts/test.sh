@@ -11,10 +11,7 @@ jobs=$(nproc)
 
 bash "$root/scripts/setup.sh" test
 
-# Qt wants a private runtime directory; tests run without a display.
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=offscreen
+# The Qt tests set up their own headless environment (cmake/VetrolanTesting.cmake).
 
 # A step's heading, with the time the test command has taken so far.
 step() {

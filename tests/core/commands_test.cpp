@@ -13,6 +13,7 @@
 
 #include "core/duct_panel.h"
 #include "core/number/number_text.h"
+#include "tests/support/case_names.h"
 #include "tests/support/panel_snapshot.h"
 #include "tests/support/scripted_host.h"
 
@@ -92,6 +93,10 @@ struct TCommandCase {
     std::vector<std::string> messages = {};
     int sizePosition = 6;
 };
+
+void PrintTo(const TCommandCase& item, std::ostream* out) {
+    testkit::PrintCaseName(item, out);
+}
 
 class CommandCaseTest : public CommandTest, public ::testing::WithParamInterface<TCommandCase> {};
 
@@ -582,6 +587,10 @@ struct TReadOrderCase {
     TDuctGeometry geometry;
     std::vector<std::optional<TPanelField>> sources;
 };
+
+void PrintTo(const TReadOrderCase& item, std::ostream* out) {
+    testkit::PrintCaseName(item, out);
+}
 
 class ReadOrderTest : public CommandTest, public ::testing::WithParamInterface<TReadOrderCase> {
   protected:

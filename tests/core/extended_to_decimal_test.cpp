@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/number/number_text.h"
+#include "tests/support/case_names.h"
 #include "tests/support/extended_testing.h"
 
 namespace vetrolan {
@@ -23,6 +24,10 @@ struct TDigitsCase {
     std::uint64_t digits;  // N
     int exponent;          // e
 };
+
+void PrintTo(const TDigitsCase& item, std::ostream* out) {
+    testkit::PrintCaseName(item, out);
+}
 
 class DecimalDigitsTest : public testing::TestWithParam<TDigitsCase> {};
 
@@ -54,6 +59,10 @@ struct TSignificantCase {
     const char* digits;  // D
     int exponent;        // e
 };
+
+void PrintTo(const TSignificantCase& item, std::ostream* out) {
+    testkit::PrintCaseName(item, out);
+}
 
 class SignificantDigitsTest : public testing::TestWithParam<TSignificantCase> {};
 

@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/reference/test_seed.h"
+#include "tests/support/case_names.h"
+#include "tests/support/test_seed.h"
 
 namespace vetrolan::reference {
 namespace {
@@ -67,6 +68,10 @@ struct TDivisionCase {
     const char* divisor;
 };
 
+void PrintTo(const TDivisionCase& item, std::ostream* out) {
+    testkit::PrintCaseName(item, out);
+}
+
 class BigUnsignedDivisionTest : public testing::TestWithParam<TDivisionCase> {};
 
 TEST_P(BigUnsignedDivisionTest, AgreesWithGmp) {
@@ -114,7 +119,7 @@ std::string EdgeLimbs(std::mt19937_64& random, int limbs) {
 }
 
 TEST(BigUnsignedDivisionRandomTest, AgreesWithGmpOnEdgeLimbs) {
-    std::mt19937_64 random = SeededGenerator(0xd1);
+    std::mt19937_64 random = testkit::SeededGenerator(0xd1);
     for (int run = 0; run < 20000; ++run) {
         const int divisorLimbs = 1 + static_cast<int>(random() % 4);
         const std::string divisor = EdgeLimbs(random, divisorLimbs);
@@ -196,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TDivisionCase>& testInfo) { return testInfo.param.name; });
 
 TEST(Uint128DivisionRandomTest, AgreesWithGmpOnEdgeLimbs) {
-    std::mt19937_64 random = SeededGenerator(0xd2);
+    std::mt19937_64 random = testkit::SeededGenerator(0xd2);
     for (int run = 0; run < 20000; ++run) {
         const std::string divisor = EdgeLimbs(random, 1 + static_cast<int>(random() % 4));
         const std::string dividend = EdgeLimbs(random, 1 + static_cast<int>(random() % 4));

@@ -16,7 +16,7 @@
 #include "tests/reference/outcome.h"
 #include "tests/reference/random_inputs.h"
 #include "tests/reference/reference_relations.h"
-#include "tests/reference/test_seed.h"
+#include "tests/support/test_seed.h"
 
 namespace vetrolan::reference {
 namespace {
@@ -126,7 +126,7 @@ class TRelationReferenceTest : public TReferenceTest,
 
 TEST_P(TRelationReferenceTest, AgreesOnValuesAndFaults) {
     const TRelationCase& relation = GetParam();
-    TGenerator random = SeededGenerator(std::hash<std::string>{}(relation.name));
+    TGenerator random = testkit::SeededGenerator(std::hash<std::string>{}(relation.name));
     TOutcomeTally tally;
     int mismatches = 0;
     for (int run = 0; run < 20000; ++run) {

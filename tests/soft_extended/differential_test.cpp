@@ -14,8 +14,8 @@
 #include <string>
 
 #include "core/number/extended.h"
-#include "tests/reference/test_seed.h"
 #include "tests/soft_extended/hard_cases.h"
+#include "tests/support/test_seed.h"
 
 namespace vetrolan::soft_test {
 namespace {
@@ -79,7 +79,7 @@ template <typename TOperands, typename THardware, typename TSoftware>
 void CompareBinaryOperation(const char* operation, const char* symbol, std::uint64_t seed,
                             TOperands operands, THardware hardwareOperation,
                             TSoftware softwareOperation) {
-    auto random = reference::SeededGenerator(seed);
+    auto random = testkit::SeededGenerator(seed);
     std::cout << operation << "s: " << OperandCount << " operand pairs\n";
     TDisagreements disagreements(operation);
     for (std::uint64_t i = 0; i < OperandCount; ++i) {
@@ -103,7 +103,7 @@ TEST(SoftExtendedDifferentialTest, QuotientsMatchTheX87Unit) {
 }
 
 TEST(SoftExtendedDifferentialTest, SquareRootsMatchTheX87Unit) {
-    auto random = reference::SeededGenerator(103);
+    auto random = testkit::SeededGenerator(103);
     std::cout << "square roots: " << OperandCount << " operands\n";
     TDisagreements disagreements("square root");
     for (std::uint64_t i = 0; i < OperandCount; ++i) {
@@ -119,7 +119,7 @@ TEST(SoftExtendedDifferentialTest, SquareRootsMatchTheX87Unit) {
 // Scaling by powers of two, comparisons and the conversions from integers and long double
 // against the x87 unit on the same operand mix.
 TEST(SoftExtendedDifferentialTest, ScalingComparisonsAndConversionsMatchTheX87Unit) {
-    auto random = reference::SeededGenerator(104);
+    auto random = testkit::SeededGenerator(104);
     const std::uint64_t count = OperandCount / 10;
     TDisagreements disagreements("scaling, comparison or conversion");
     std::uniform_int_distribution<int> scale(-33000, 33000);
