@@ -48,8 +48,14 @@ CC=gcc CXX=g++ build_and_test "$root/build-soft" -DCMAKE_BUILD_TYPE=Release -DVE
 # format), and with libc++ (the standard library of the WebAssembly toolchain), from
 # GoogleTest's sources built the same way. Debian has no 32-bit MPFR here, so no reference
 # tests on 32-bit.
+# The kernel's asm headers serve both widths on x86; Debian's gcc-multilib links them as
+# /usr/include/asm, but it cannot be installed beside the arm64 cross compiler, so the build
+# links them itself.
 step "Core on 32-bit x86 (g++ -m32)"
-CC=gcc CXX=g++ CFLAGS=-m32 CXXFLAGS=-m32 LDFLAGS=-m32 build_and_test "$root/build-m32" \
+mkdir -p "$root/build-m32/kernel-headers"
+ln -sfn /usr/include/x86_64-linux-gnu/asm "$root/build-m32/kernel-headers/asm"
+m32_flags="-m32 -idirafter $root/build-m32/kernel-headers"
+CC=gcc CXX=g++ CFLAGS=$m32_flags CXXFLAGS=$m32_flags LDFLAGS=-m32 build_and_test "$root/build-m32" \
     -DCMAKE_BUILD_TYPE=Release -DVETROLAN_WERROR=ON -DVETROLAN_BUILD_TESTS=ON \
     -DVETROLAN_BUILD_UI=OFF -DVETROLAN_BUILD_REFERENCE_TESTS=OFF \
     -DVETROLAN_GTEST_SOURCE_DIR=/usr/src/googletest
