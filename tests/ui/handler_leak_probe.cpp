@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
 
 namespace {
 
