@@ -21,30 +21,20 @@ program=$(realpath "${2:-$root/build/ui/vetrolan}")
 work=$(mktemp -d)
 chmod 700 "$work"
 export XDG_RUNTIME_DIR=$work
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# The display, the window manager and the program are this shell's jobs.
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-pids+=($!)
 for _ in $(seq 100); do
     [[ -s "$work/display" ]] && break
     sleep 0.05
 done
 export DISPLAY=":$(cat "$work/display")"
 openbox >/dev/null 2>&1 &
-pids+=($!)
 sleep 1
 read -r -a prefix <<<"${VETROLAN_SOAK_PREFIX:-}"
 QT_QPA_PLATFORM=xcb "${prefix[@]}" "$program" >"$work/program.log" 2>&1 &
 pid=$!
-pids+=("$pid")
 window=$(timeout 20 xdotool search --sync --name '^Vetrolan   v 1\.2$' | head -n 1)
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 sleep 1
