@@ -68,6 +68,11 @@ constexpr TWide PowerOfTwo(int bit) {
     return bit >= 64 ? TWide{std::uint64_t{1} << (bit - 64), 0} : TWide{0, std::uint64_t{1} << bit};
 }
 
+constexpr TWide Add(TWide a, TWide b) {
+    const std::uint64_t low = a.low + b.low;
+    return {a.high + b.high + (low < a.low ? 1 : 0), low};
+}
+
 constexpr TWide Subtract(TWide a, TWide b) {
     return {a.high - b.high - (a.low < b.low ? 1 : 0), a.low - b.low};
 }
@@ -228,6 +233,24 @@ class SoftExtended {
         return DivideFinite(negative, a.Unpack(), b.Unpack());
     }
 
+    friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
+        if (a.IsNan() || b.IsNan() ||
+            (a.IsInfinite() && b.IsInfinite() && a.SignBit() != b.SignBit())) {
+            return QuietNaN();
+        }
+        if (a.IsInfinite() || b.IsZero()) {
+            return a.IsZero() ? FromBits(SignWord(a.SignBit() && b.SignBit()), 0) : a;
+        }
+        if (b.IsInfinite() || a.IsZero()) {
+            return b;
+        }
+        return AddFinite(a.Unpack(), b.Unpack());
+    }
+
+    friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return a + -b; }
+
+    constexpr SoftExtended& operator+=(SoftExtended other) { return *this = *this + other; }
+    constexpr SoftExtended& operator-=(SoftExtended other) { return *this = *this - other; }
     constexpr SoftExtended& operator*=(SoftExtended other) { return *this = *this * other; }
     constexpr SoftExtended& operator/=(SoftExtended other) { return *this = *this / other; }
 
@@ -319,6 +342,41 @@ class SoftExtended {
             return discarded > half;
         }
         return sticky || (significand & 1) != 0;
+    }
+
+    // x + y for finite non-zero operands. The larger magnitude's significand sits at bits 126
+    // down to 63 of a 128-bit number, the smaller one's below it shifted by the difference of
+    // the exponents; bits shifted out beyond bit 0 only make the sum sticky. A difference
+    // needs borrowing one unit so that the sticky fraction stays positive: x - (y + f) =
+    // (x - y - 1) + (1 - f) for a fraction 0 < f < 1. Exact cancellation gives +0.
+    static constexpr SoftExtended AddFinite(TUnpacked x, TUnpacked y) {
+        if (y.exponent > x.exponent ||
+            (y.exponent == x.exponent && y.significand > x.significand)) {
+            const TUnpacked larger = y;
+            y = x;
+            x = larger;
+        }
+        constexpr int Headroom = 63;
+        const TWide larger{x.significand >> (64 - Headroom), x.significand << Headroom};
+        const int difference = x.exponent - y.exponent;
+        const TWide placed{y.significand >> (64 - Headroom), y.significand << Headroom};
+        const int shift = difference < 128 ? difference : 128;
+        const TWide smaller = wide::ShiftRight(placed, shift);
+        const bool sticky = shift == 0     ? false
+                            : shift >= 128 ? true
+                                           : wide::LowBits(placed, shift) != TWide{};
+        const int exponent = x.exponent - Headroom;
+        if (x.negative == y.negative) {
+            return RoundToFormat(x.negative, wide::Add(larger, smaller), exponent, sticky);
+        }
+        TWide difference128 = wide::Subtract(larger, smaller);
+        if (sticky) {
+            difference128 = wide::Subtract(difference128, {0, 1});
+        }
+        if (difference128 == TWide{} && !sticky) {
+            return FromBits(0, 0);
+        }
+        return RoundToFormat(x.negative, difference128, exponent, sticky);
     }
 
     // x / y for finite non-zero operands: 65 or 66 quotient bits and a sticky remainder.
