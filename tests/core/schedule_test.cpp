@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "extended_testing.h"
 #include "number_text.h"
 #include "schedule_columns.h"
+#include "schedule_sizing.h"
 #include "scripted_host.h"
 
 namespace vetrolan {
@@ -411,6 +413,63 @@ TEST(Schedule, TakesOverTheMainWindowsDuct) {
     EXPECT_FALSE(rect.flow);
     EXPECT_FALSE(rect.sideB);
     SetDecimalSeparator(".");
+}
+
+}  // namespace
+}  // namespace vetrolan
+
+namespace vetrolan {
+namespace {
+
+TEST(ScheduleSizing, ChoosesTheSmallestStandardSizeThatMeetsTheTarget) {
+    TSchedule schedule;
+    schedule.AppendSection(RoundSection("přívod", 2000, 100, 10, 1));
+    schedule.AppendSection(RectSection("odbočka", 3000, 500, 100, 5, 0.15_x, 0.5_x));
+    TSection noFlow = RoundSection("bez průtoku", 1000, 100, 1, 0);
+    noFlow.flow.reset();
+    schedule.AppendSection(noFlow);
+    const TSizingTarget target{Extended(5), std::nullopt};
+    const std::vector<TSectionSizing> sizings = SizeSections(schedule, {0, 1, 2}, target, ",");
+    ASSERT_EQ(sizings.size(), 3u);
+
+    // Round: the chosen DN meets v ≤ 5 m/s and the next smaller standard DN does not.
+    const Extended dn = *schedule.Section(0).diameter;
+    EXPECT_LE(schedule.Outcome(0).result->velocity, 5);
+    const auto sizes = RoundSizes();
+    const auto chosen = std::find_if(sizes.begin(), sizes.end(),
+                                     [&](const TRoundSize& size) { return size.diameter == dn; });
+    ASSERT_NE(chosen, sizes.end());
+    ASSERT_NE(chosen, sizes.begin());
+    TSection smaller = schedule.Section(0);
+    smaller.diameter = std::prev(chosen)->diameter;
+    EXPECT_GT(ComputeSection(smaller, schedule.Air()).result->velocity, 5);
+    EXPECT_EQ(sizings[0].report,
+              "Úsek 1 „přívod“: DN " + FormatNumber(dn, ",") +
+                  " mm, v = " + FormatFixed(sizings[0].result->velocity, 2, ",") +
+                  " m/s, R = " + FormatFixed(sizings[0].result->lossPerMetre, 3, ",") + " Pa/m.");
+
+    // Rectangular: B for the given A, which stays.
+    EXPECT_EQ(*schedule.Section(1).sideA, 500);
+    EXPECT_EQ(BitsOf(*schedule.Section(1).sideB), BitsOf(ShownValue(sizings[1].result->size)));
+    EXPECT_LE(schedule.Outcome(1).result->velocity, 5);
+
+    EXPECT_FALSE(sizings[2].result);
+    EXPECT_EQ(sizings[2].report, "Úsek 3 „bez průtoku“: chybí průtok V.");
+
+    // Everything sized at once is undone at once.
+    schedule.Undo();
+    EXPECT_EQ(*schedule.Section(0).diameter, 100);
+    EXPECT_EQ(*schedule.Section(1).sideB, 100);
+}
+
+TEST(ScheduleSizing, SaysWhenNoStandardSizeIsLargeEnough) {
+    TSchedule schedule;
+    schedule.AppendSection(RoundSection("", 1e9_x, 100, 10, 1));
+    const auto sizings = SizeSections(schedule, {0}, TSizingTarget{Extended(1), std::nullopt}, ",");
+    EXPECT_EQ(sizings[0].report, "Úsek 1: Žádný normový rozměr nevyhovuje!");
+    EXPECT_EQ(*schedule.Section(0).diameter, 100);
+    schedule.Undo();  // the append: sizing added no step
+    EXPECT_EQ(schedule.SectionCount(), 0u);
 }
 
 }  // namespace
