@@ -26,6 +26,9 @@ void SetDecimalSeparator(std::string_view separator);
 // A typed character: returns it when it may enter a number field (backspace, "," "." and the
 // ten digits), nothing otherwise.
 std::optional<char32_t> FilterNumberKey(char32_t key);
+// The same for a number that may be negative (a temperature, a sum of loss coefficients):
+// the minus sign passes too.
+std::optional<char32_t> FilterSignedNumberKey(char32_t key);
 
 // Parses a number text with the given decimal separator ("." for a text that is no usable
 // separator); the value is exactly rounded to the extended format. Throws EConvertError

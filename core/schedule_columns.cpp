@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "arithmetic.h"
 #include "number_text.h"
 
 namespace vetrolan {
@@ -148,7 +149,39 @@ std::optional<Extended> NumberFromText(std::string_view text, std::string_view s
     return ShownValue(ParseNumber(text, separator));
 }
 
+// "1 úsek", "2 úseky", "5 úseků".
+std::string SectionCountText(std::size_t count) {
+    const char* noun = count == 1 ? "úsek" : count >= 2 && count <= 4 ? "úseky" : "úseků";
+    return std::to_string(count) + " " + noun;
+}
+
+constexpr int TotalDecimals = 2;
+constexpr int DensityDecimals = 4;
+constexpr int ViscosityDecimals = 4;
+constexpr Extended MicroPerUnit = 1000000;
+
 }  // namespace
+
+std::string AirStateText(const TAirState& air, std::string_view separator) {
+    return "ρ = " + FormatFixed(air.density, DensityDecimals, separator) + " kg/m³, ν = " +
+           FormatFixed(Multiply(air.kinematicViscosity, MicroPerUnit), ViscosityDecimals,
+                       separator) +
+           " × 10⁻⁶ m²/s";
+}
+
+std::string TotalText(const TSchedule& schedule, std::string_view separator) {
+    std::string text = "Celková tlaková ztráta Δp = ";
+    const auto total = schedule.Total();
+    if (!total) {
+        return text + "mimo rozsah čísel";
+    }
+    text += FormatFixed(*total, TotalDecimals, separator) + " Pa";
+    if (!schedule.TotalComplete()) {
+        const std::size_t count = schedule.IncompleteCount();
+        text += " + ? (" + SectionCountText(count) + " nelze spočítat)";
+    }
+    return text;
+}
 
 const std::array<TColumnInfo, ScheduleColumnCount>& ScheduleColumns() {
     return Columns;

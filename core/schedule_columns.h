@@ -71,6 +71,13 @@ enum class TCellText {
 std::string CellText(const TSchedule& schedule, std::size_t row, TScheduleColumn column,
                      TCellText kind, std::string_view separator);
 
+// The air state in a line: "ρ = 1,2041 kg/m³, ν = 15,1139 × 10⁻⁶ m²/s".
+std::string AirStateText(const TAirState& air, std::string_view separator);
+
+// The schedule's total in a line, which says when it is incomplete and why:
+// "Celková tlaková ztráta Δp = 123,45 Pa", or "… = 100,00 Pa + ? (2 úseky nelze spočítat)".
+std::string TotalText(const TSchedule& schedule, std::string_view separator);
+
 // The roughness that a section computes with: the material's or the typed one.
 std::optional<Extended> RoughnessInUse(const TSection& section);
 

@@ -474,3 +474,48 @@ TEST(ScheduleSizing, SaysWhenNoStandardSizeIsLargeEnough) {
 
 }  // namespace
 }  // namespace vetrolan
+
+namespace vetrolan {
+namespace {
+
+TEST(ScheduleTexts, TotalAndAirStateLines) {
+    TSchedule schedule;
+    EXPECT_EQ(TotalText(schedule, ","), "Celková tlaková ztráta Δp = 0,00 Pa");
+    schedule.AppendSection(RoundSection("1", 1000, 200, 10, 1));
+    EXPECT_EQ(TotalText(schedule, ","),
+              "Celková tlaková ztráta Δp = " + FormatFixed(*schedule.Total(), 2, ",") + " Pa");
+    const std::vector<std::pair<std::size_t, const char*>> plurals = {
+        {1, "1 úsek"}, {2, "2 úseky"}, {4, "4 úseky"}, {5, "5 úseků"}};
+    std::size_t broken = 0;
+    for (const auto& [count, words] : plurals) {
+        for (; broken < count; ++broken) {
+            schedule.AppendSection(TSection{});
+        }
+        EXPECT_EQ(TotalText(schedule, ","),
+                  "Celková tlaková ztráta Δp = " + FormatFixed(*schedule.Total(), 2, ",") +
+                      " Pa + ? (" + words + " nelze spočítat)");
+    }
+    const TAirState air = AirStateAt(20);
+    EXPECT_EQ(AirStateText(air, ","),
+              "ρ = " + FormatFixed(air.density, 4, ",") + " kg/m³, ν = " +
+                  FormatFixed(Multiply(air.kinematicViscosity, 1000000), 4, ",") + " × 10⁻⁶ m²/s");
+    // Dry air at 20 °C and 101 325 Pa: ρ = 1.204 kg/m³ (as tabulated, e.g. in the ASHRAE
+    // Handbook — Fundamentals); ν as Sutherland's law gives it, computed here in double.
+    EXPECT_EQ(FormatFixed(air.density, 3, "."), "1.204");
+    const double kelvin = 293.15;
+    const double density = 101325.0 * 28.9644 / (8314.32 * kelvin);
+    const double nu = 1.458e-6 * kelvin * std::sqrt(kelvin) / (kelvin + 110.4) / density;
+    EXPECT_NEAR(AsDouble(air.kinematicViscosity), nu, 1e-15);
+}
+
+TEST(ScheduleTexts, SignedKeyFilterPassesTheMinusSign) {
+    EXPECT_EQ(FilterSignedNumberKey('-'), U'-');
+    EXPECT_EQ(FilterSignedNumberKey('7'), U'7');
+    EXPECT_EQ(FilterSignedNumberKey(','), U',');
+    EXPECT_FALSE(FilterSignedNumberKey('+'));
+    EXPECT_FALSE(FilterSignedNumberKey('e'));
+    EXPECT_FALSE(FilterNumberKey('-'));
+}
+
+}  // namespace
+}  // namespace vetrolan
