@@ -320,7 +320,7 @@ void TSchedule::RecomputeAll() {
 }
 
 void TSchedule::Recompute(std::size_t row) {
-    TComputation computation = ComputeSection(sections_[row], air_);
+    TSectionComputation computation = ComputeSection(sections_[row], air_);
     outcomes_[row].result = std::move(computation.result);
     outcomes_[row].error = std::move(computation.error);
 }

@@ -85,11 +85,11 @@ struct TSectionOutcome {
 
 // The result of a section under an air state, or its first input error; the core's failures
 // of the relations become input errors of the input they come from.
-struct TComputation {
+struct TSectionComputation {
     std::optional<TSectionResult> result;
     std::optional<TInputError> error;
 };
-TComputation ComputeSection(const TSection& section, const TAirState& air);
+TSectionComputation ComputeSection(const TSection& section, const TAirState& air);
 
 // The materials of the roughness table (MaterialRoughnesses), by position, with their k [mm].
 std::size_t MaterialCount();

@@ -101,7 +101,7 @@ TSectionResult Compute(const TSection& section, const TAirState& air) {
 
 }  // namespace
 
-TComputation ComputeSection(const TSection& section, const TAirState& air) {
+TSectionComputation ComputeSection(const TSection& section, const TAirState& air) {
     if (auto error = CheckInputs(section)) {
         return {std::nullopt, std::move(error)};
     }

@@ -196,12 +196,14 @@ struct TButtonLayout {
     const char16_t* caption;
 };
 
-const std::array<TButtonLayout, 5> ButtonLayouts = {{
+const std::array<TButtonLayout, 6> ButtonLayouts = {{
     {"Button1", &TForm1Controls::Button1, {528, 77, 81, 23}, u">> Vypočti &Q"},
     {"Button2", &TForm1Controls::Button2, {528, 109, 81, 23}, u">> Vypočti d&T"},
     {"Button3", &TForm1Controls::Button3, {528, 141, 81, 23}, u">> V&ypočti V"},
     {"Button4", &TForm1Controls::Button4, {528, 173, 81, 23}, u">> Vypočti &v"},
     {"Button5", &TForm1Controls::Button5, {528, 253, 81, 23}, u">> Vypočti &S"},
+    // In the free space under RadioGroup2: the schedule of duct sections.
+    {"Button6", &TForm1Controls::Button6, {32, 356, 161, 23}, u"&Rozpis úseků…"},
 }};
 
 // An anchored line keeps its distances to the client area's right and bottom edges.
@@ -409,6 +411,7 @@ void TForm1Controls::SetUpTabOrder() const {
             previous = group->Item(index);
         }
     }
+    QWidget::setTabOrder(previous, Button6);  // the last stop
 }
 
 void TForm1Controls::KeepAnchoredPlaces(QSize growth) const {

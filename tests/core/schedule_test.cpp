@@ -106,7 +106,7 @@ TEST(Schedule, SectionsComputeWhatTheTextbookRelationsGive) {
             PlainCompute(AsDouble(*s.flow), round, round ? AsDouble(*s.diameter) : 0,
                          round ? 0 : AsDouble(*s.sideA), round ? 0 : AsDouble(*s.sideB),
                          AsDouble(*s.length), item.k, AsDouble(*s.zetaSum), item.temperature);
-        const TComputation computation =
+        const TSectionComputation computation =
             ComputeSection(s, AirStateAt(Extended(static_cast<int>(item.temperature))));
         ASSERT_TRUE(computation.result) << s.name << ": " << computation.error->message;
         const TSectionResult& result = *computation.result;
@@ -174,7 +174,7 @@ TEST(Schedule, ASectionThatCannotComputeNamesItsInputAndWhy) {
     for (const TInputErrorCase& item : cases) {
         TSection section = RoundSection("", 1000, 200, 10, 1);
         item.change(section);
-        const TComputation computation = ComputeSection(section, air);
+        const TSectionComputation computation = ComputeSection(section, air);
         EXPECT_FALSE(computation.result) << item.what;
         ASSERT_TRUE(computation.error) << item.what;
         EXPECT_EQ(computation.error->input, item.input) << item.what;
