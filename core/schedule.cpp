@@ -220,10 +220,11 @@ void TSchedule::Redo() {
     if (!CanRedo()) {
         return;
     }
-    for (const TStep& step : history_[undoDepth_]) {
+    // The depth first, so that the host sees the new state's undo and modified flags.
+    const TEdit& edit = history_[undoDepth_++];
+    for (const TStep& step : edit) {
         Apply(step, true);
     }
-    ++undoDepth_;
 }
 
 void TSchedule::Do(TEdit edit) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -515,6 +516,32 @@ TEST(ScheduleTexts, SignedKeyFilterPassesTheMinusSign) {
     EXPECT_FALSE(FilterSignedNumberKey('+'));
     EXPECT_FALSE(FilterSignedNumberKey('e'));
     EXPECT_FALSE(FilterNumberKey('-'));
+}
+
+}  // namespace
+}  // namespace vetrolan
+
+namespace vetrolan {
+namespace {
+
+// What the host reads while it is told of a change is the state after it.
+class TFlagReadingHost : public TScheduleHost {
+  public:
+    void ScheduleChanged(const TSchedule& schedule, const TScheduleChange&) override {
+        seen.push_back({schedule.Modified(), schedule.CanUndo(), schedule.CanRedo()});
+    }
+    std::vector<std::array<bool, 3>> seen;
+};
+
+TEST(Schedule, TheHostSeesTheFlagsOfTheNewState) {
+    TFlagReadingHost host;
+    TSchedule schedule(&host);
+    schedule.AppendSection(TSection{});
+    schedule.Undo();
+    schedule.Redo();
+    const std::vector<std::array<bool, 3>> expected = {
+        {true, true, false}, {false, false, true}, {true, true, false}};
+    EXPECT_EQ(host.seen, expected);
 }
 
 }  // namespace

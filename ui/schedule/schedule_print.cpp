@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "number_text.h"
 #include "schedule.h"
@@ -28,12 +29,26 @@ QString Html(const std::string& text) {
                                                                 QStringLiteral("<br>"));
 }
 
+// A cell's text on one line: its blanks do not break.
+QString CellHtml(const std::string& text) {
+    return Html(text).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+}
+
+// A heading breaks between the quantity and its unit only.
+QString HeadingHtml(const TColumnInfo& info) {
+    QString html = CellHtml(std::string(info.title));
+    if (!info.unit.empty()) {
+        html += QStringLiteral("<br>[") + CellHtml(std::string(info.unit)) + QStringLiteral("]");
+    }
+    return html;
+}
+
 QString TableHtml(const TSchedule& schedule) {
     QString html = QStringLiteral(
         "<table border='1' cellspacing='0' cellpadding='2' style='border-collapse:collapse'>"
         "<thead><tr>");
     for (const TColumnInfo& info : ScheduleColumns()) {
-        html += QStringLiteral("<th>%1</th>").arg(Html(ColumnHeading(info.column)));
+        html += QStringLiteral("<th>%1</th>").arg(HeadingHtml(info));
     }
     html += QStringLiteral("</tr></thead>");  // repeated at the top of every page
     for (std::size_t row = 0; row < schedule.SectionCount(); ++row) {
@@ -42,8 +57,8 @@ QString TableHtml(const TSchedule& schedule) {
             const char* align = info.unit.empty() ? "left" : "right";
             html += QStringLiteral("<td align='%1'>%2</td>")
                         .arg(QLatin1String(align),
-                             Html(CellText(schedule, row, info.column, TCellText::ctShown,
-                                           DecimalSeparator())));
+                             CellHtml(CellText(schedule, row, info.column, TCellText::ctShown,
+                                               DecimalSeparator())));
         }
         html += QStringLiteral("</tr>");
     }
@@ -62,26 +77,44 @@ QString DocumentHtml(const TSchedule& schedule, const QString& fileName) {
              Html(TotalText(schedule, DecimalSeparator())));
 }
 
-// The document at a type size, laid out to a page width.
-void LayOut(QTextDocument& document, double pointSize, qreal width) {
-    QFont font = document.defaultFont();
-    font.setPointSizeF(pointSize);
-    document.setDefaultFont(font);
-    document.setTextWidth(width);
+// The width the table needs in a font: each column as wide as its widest cell or heading
+// line, with room for the cell's padding and rules.
+qreal TableWidth(const TSchedule& schedule, const QFontMetricsF& metrics) {
+    const qreal cellRoom = metrics.horizontalAdvance(QStringLiteral("MM"));
+    qreal width = 0;
+    for (const TColumnInfo& info : ScheduleColumns()) {
+        qreal column = std::max(
+            metrics.horizontalAdvance(QString::fromStdString(std::string(info.title))),
+            metrics.horizontalAdvance(
+                QStringLiteral("[%1]").arg(QString::fromStdString(std::string(info.unit)))));
+        for (std::size_t row = 0; row < schedule.SectionCount(); ++row) {
+            const std::string text =
+                CellText(schedule, row, info.column, TCellText::ctShown, DecimalSeparator());
+            column = std::max(column, metrics.horizontalAdvance(QString::fromStdString(text)));
+        }
+        width += column + cellRoom;
+    }
+    return width;
 }
 
-// Chooses the orientation and the type size at which the table fits the page's width.
-void FitToPage(QTextDocument& document, QPrinter& printer) {
+// Chooses the orientation and the type size at which the table fits the page's width: the
+// largest size upright, else the largest across, else the smallest across.
+void FitToPage(const TSchedule& schedule, QTextDocument& document, QPrinter& printer) {
+    QFont font = document.defaultFont();
     for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
         printer.setPageOrientation(orientation);
         const qreal width = printer.pageRect(QPrinter::DevicePixel).width();
         for (double size = LargestPointSize; size >= SmallestPointSize; size -= PointSizeStep) {
-            LayOut(document, size, width);
-            if (document.idealWidth() <= width) {
+            font.setPointSizeF(size);
+            if (TableWidth(schedule, QFontMetricsF(font, &printer)) <= width) {
+                document.setDefaultFont(font);
+                document.setTextWidth(width);
                 return;
             }
         }
     }
+    document.setDefaultFont(font);
+    document.setTextWidth(printer.pageRect(QPrinter::DevicePixel).width());
 }
 
 }  // namespace
@@ -92,7 +125,7 @@ bool PrintSchedule(const TSchedule& schedule, const QString& fileName, QPrinter&
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&printer);
     document.setHtml(DocumentHtml(schedule, fileName));
-    FitToPage(document, printer);
+    FitToPage(schedule, document, printer);
 
     QPainter painter;
     if (!painter.begin(&printer)) {
