@@ -3,8 +3,9 @@
 // s = (m − 1) / (m + 1), |s| ≤ 0.1716, so that atanh(s) = s (1 + s²/3 + s⁴/5 + …). The leading
 // terms are carried in pairs of extended numbers (a value and its rounding error, after Dekker,
 // "A floating-point technique for extending the available precision", Numer. Math. 18 (1971)
-// 224–242), so that only the last addition rounds at the result's precision; the error then
-// stays a hair above half a unit in the last place.
+// 224–242), so that only the last addition rounds at the result's precision. The series' tail,
+// at most 1/100 of atanh(s), is summed in single extended numbers; its roundings add less than
+// 0.1 units in the last place to the half unit of the last addition.
 #include "logarithm.h"
 
 #include <cstdint>

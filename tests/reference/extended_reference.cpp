@@ -234,6 +234,20 @@ Extended TRefNumber::ToExtended() const {
     return negative ? -magnitude : magnitude;
 }
 
+TRefNumber RefAdd(const TRefNumber& a, const TRefNumber& b) {
+    TRefNumber result;
+    Settle(result.Raw(), mpfr_add(result.Raw(), a.Raw(), b.Raw(), MPFR_RNDN));
+    RaiseIfOverflow(result);
+    return result;
+}
+
+TRefNumber RefSubtract(const TRefNumber& a, const TRefNumber& b) {
+    TRefNumber result;
+    Settle(result.Raw(), mpfr_sub(result.Raw(), a.Raw(), b.Raw(), MPFR_RNDN));
+    RaiseIfOverflow(result);
+    return result;
+}
+
 TRefNumber RefMultiply(const TRefNumber& a, const TRefNumber& b) {
     TRefNumber result;
     Settle(result.Raw(), mpfr_mul(result.Raw(), a.Raw(), b.Raw(), MPFR_RNDN));
