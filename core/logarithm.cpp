@@ -62,9 +62,9 @@ const Extended TwiceLog10OfELow = Compose(0xd56eaabeb4cf70c9, -130);
 // ⌊√2 · 2^63⌋: significands above it are halved, so that m ≤ √2.
 constexpr std::uint64_t SqrtTwoSignificand = 0xb504f333f9de6484;
 
-// s² (1/3 + s²/5 + … + s²⁶/29) by Horner's rule; the series' remainder is below 2^-76 of 1.
+// s² (1/3 + s²/5 + … + s²⁴/27) by Horner's rule; the series' remainder is below 2^-76 of 1.
 Extended AtanhTail(Extended t) {
-    constexpr int HighestDenominator = 29;
+    constexpr int HighestDenominator = 27;
     Extended sum = Extended(1) / HighestDenominator;
     for (int denominator = HighestDenominator - 2; denominator >= 3; denominator -= 2) {
         sum = Extended(1) / denominator + t * sum;
