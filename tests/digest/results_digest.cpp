@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "arithmetic.h"
 #include "commands.h"
@@ -215,12 +216,10 @@ Extended DuctValue(TRandom& random) {
     return Divide(random.Below(1000000) + 1, scales[static_cast<std::size_t>(random.Below(4))]);
 }
 
-void AddFlow(TDigest& digest, const std::function<TDuctFlow()>& compute) {
+// The quantities of one result in order, or the message of its failure.
+void AddValues(TDigest& digest, const std::function<std::vector<Extended>()>& compute) {
     try {
-        const TDuctFlow flow = compute();
-        for (const Extended value :
-             {flow.velocity, flow.hydraulicDiameter, flow.reynoldsNumber, flow.frictionFactor,
-              flow.velocityPressure, flow.lossPerMetre}) {
+        for (const Extended value : compute()) {
             digest.Add(value);
         }
     } catch (const Exception& failure) {
@@ -228,16 +227,14 @@ void AddFlow(TDigest& digest, const std::function<TDuctFlow()>& compute) {
     }
 }
 
-void AddSizing(TDigest& digest, const std::function<TSizingResult()>& compute) {
-    try {
-        const TSizingResult result = compute();
-        for (const Extended value : {result.size, result.velocity, result.lossPerMetre,
-                                     result.velocityPressure, result.aspectRatio}) {
-            digest.Add(value);
-        }
-    } catch (const Exception& failure) {
-        digest.Add(failure.Message());
-    }
+std::vector<Extended> Quantities(const TDuctFlow& flow) {
+    return {flow.velocity,       flow.hydraulicDiameter, flow.reynoldsNumber,
+            flow.frictionFactor, flow.velocityPressure,  flow.lossPerMetre};
+}
+
+std::vector<Extended> Quantities(const TSizingResult& result) {
+    return {result.size, result.velocity, result.lossPerMetre, result.velocityPressure,
+            result.aspectRatio};
 }
 
 // log10 over every value, the air state, the diameters, λ, the loss of whole ducts and
@@ -266,16 +263,16 @@ void DigestPressureLoss(std::uint64_t seed, int count) {
         }
         AddOutcome(digest, [=] { return EquivalentDiameter(a, b); });
         AddOutcome(digest, [=] { return FrictionFactor(flow, k, a); });
-        AddFlow(digest, [&] { return RoundDuctFlow(flow, a, k, air); });
-        AddFlow(digest, [&] { return RectDuctFlow(flow, a, b, k, air); });
+        AddValues(digest, [&] { return Quantities(RoundDuctFlow(flow, a, k, air)); });
+        AddValues(digest, [&] { return Quantities(RectDuctFlow(flow, a, b, k, air)); });
         const Extended zeta = Divide(random.Below(100), 10);
         AddOutcome(digest, [=] { return SectionLoss(a, b, zeta, flow); });
         if (i % 20 == 0) {
             const TSizingTarget target{
                 random.Chance(70) ? std::optional(Divide(a, 1000)) : std::nullopt,
                 random.Chance(50) ? std::optional(Divide(b, 10000)) : std::nullopt};
-            AddSizing(digest, [&] { return SizeRoundDuct(flow, target, k, air); });
-            AddSizing(digest, [&] { return SizeRectDuct(flow, b, target, k, air); });
+            AddValues(digest, [&] { return Quantities(SizeRoundDuct(flow, target, k, air)); });
+            AddValues(digest, [&] { return Quantities(SizeRectDuct(flow, b, target, k, air)); });
         }
     }
     digest.Print("pressure loss");
