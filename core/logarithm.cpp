@@ -3,10 +3,13 @@
 // s = (m − 1) / (m + 1), |s| ≤ 0.1716, so that atanh(s) = s (1 + s²/3 + s⁴/5 + …). The leading
 // terms are carried in pairs of extended numbers (a value and its rounding error, after Dekker,
 // "A floating-point technique for extending the available precision", Numer. Math. 18 (1971)
-// 224–242), so that only the last addition rounds at the result's precision; the error then
-// stays a hair above half a unit in the last place.
+// 224–242), so that only the last addition rounds at the result's precision. The series' tail,
+// at most 1/100 of atanh(s), is summed in single extended numbers; its roundings add less than
+// 0.1 units in the last place to the half unit of the last addition.
 #include "logarithm.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "exceptions.h"
@@ -61,12 +64,24 @@ const Extended TwiceLog10OfELow = Compose(0xd56eaabeb4cf70c9, -130);
 // ⌊√2 · 2^63⌋: significands above it are halved, so that m ≤ √2.
 constexpr std::uint64_t SqrtTwoSignificand = 0xb504f333f9de6484;
 
-// s² (1/3 + s²/5 + … + s²⁶/29) by Horner's rule; the series' remainder is below 2^-76 of 1.
+// s² (1/3 + s²/5 + … + s²⁴/27) by Horner's rule; the series' remainder is below 2^-76 of 1.
+// The coefficients 1/3 to 1/27, each rounded once, are divided out once at start-up.
+constexpr int TailTerms = 13;
+
+std::array<Extended, TailTerms> TailCoefficients() {
+    std::array<Extended, TailTerms> coefficients{};
+    for (int term = 0; term < TailTerms; ++term) {
+        coefficients[static_cast<std::size_t>(term)] = Extended(1) / (2 * term + 3);
+    }
+    return coefficients;
+}
+
+const std::array<Extended, TailTerms> Coefficients = TailCoefficients();
+
 Extended AtanhTail(Extended t) {
-    constexpr int HighestDenominator = 29;
-    Extended sum = Extended(1) / HighestDenominator;
-    for (int denominator = HighestDenominator - 2; denominator >= 3; denominator -= 2) {
-        sum = Extended(1) / denominator + t * sum;
+    Extended sum = Coefficients.back();
+    for (std::size_t term = TailTerms - 1; term-- > 0;) {
+        sum = Coefficients[term] + t * sum;
     }
     return t * sum;
 }
@@ -77,10 +92,21 @@ struct TReduced {
     int exponent;
 };
 
+// Read from the encoding where x is normal (the exponent field and the significand as they
+// stand), through Decompose for the denormals.
 TReduced Reduce(Extended x) {
-    const TBinaryParts parts = Decompose(x);
+    constexpr int ExponentBias = 16383;
+    constexpr int SignificandBits = 63;
+    const TExtendedBits bits = BitsOf(x);
+    const int biased = bits.signExponent & 0x7FFF;
+    const TBinaryParts parts =
+        biased != 0 ? TBinaryParts{bits.significand, biased - ExponentBias - SignificandBits}
+                    : Decompose(x);
     const bool halve = parts.significand > SqrtTwoSignificand;
-    return {Compose(parts.significand, halve ? -64 : -63), parts.exponent2 + (halve ? 64 : 63)};
+    // m = significand · 2^-63 in [1, 2), or half of it: exponent field 0x3FFF or 0x3FFE.
+    const auto mExponent = static_cast<std::uint16_t>(halve ? ExponentBias - 1 : ExponentBias);
+    return {FromBits(TExtendedBits{mExponent, parts.significand}),
+            parts.exponent2 + SignificandBits + (halve ? 1 : 0)};
 }
 
 // (m − 1) / (m + 1) as a double word: the quotient and its remainder divided once more.

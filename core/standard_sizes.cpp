@@ -3,6 +3,7 @@
 
 #include "arithmetic.h"
 #include "exceptions.h"
+#include "relations.h"
 
 namespace vetrolan {
 
@@ -46,6 +47,11 @@ void CheckTarget(const TSizingTarget& target) {
     CheckLimit(target.maxLossPerMetre);
 }
 
+// A size whose velocity alone exceeds the limit is passed over before its loss is solved for.
+bool TooFast(Extended velocity, const TSizingTarget& target) {
+    return target.maxVelocity && velocity > *target.maxVelocity;
+}
+
 bool Meets(const TDuctFlow& flow, const TSizingTarget& target) {
     return (!target.maxVelocity || flow.velocity <= *target.maxVelocity) &&
            (!target.maxLossPerMetre || flow.lossPerMetre <= *target.maxLossPerMetre);
@@ -74,6 +80,9 @@ TSizingResult SizeRoundDuct(Extended flow, const TSizingTarget& target, Extended
                             const TAirState& air) {
     CheckTarget(target);
     for (const TRoundSize& size : RoundSeries) {
+        if (TooFast(VelocityFromFlow(flow, RoundArea(size.diameter)), target)) {
+            continue;
+        }
         const TDuctFlow duct = RoundDuctFlow(flow, size.diameter, roughness, air);
         if (Meets(duct, target)) {
             return ResultOf(size.diameter, duct, 1);
@@ -86,6 +95,9 @@ TSizingResult SizeRectDuct(Extended flow, Extended a, const TSizingTarget& targe
                            Extended roughness, const TAirState& air) {
     CheckTarget(target);
     for (const int side : RectSeries) {
+        if (TooFast(VelocityFromFlow(flow, RectArea(a, side)), target)) {
+            continue;
+        }
         const TDuctFlow duct = RectDuctFlow(flow, a, side, roughness, air);
         if (Meets(duct, target)) {
             return ResultOf(side, duct, AspectRatio(a, side));

@@ -13,6 +13,7 @@
 
 #include "arithmetic.h"
 #include "outcome.h"
+#include "pressure_loss.h"
 #include "random_inputs.h"
 #include "reference_relations.h"
 #include "relations.h"
@@ -21,7 +22,7 @@
 namespace vetrolan::reference {
 namespace {
 
-using TInputs = std::array<Extended, 3>;
+using TInputs = std::array<Extended, 4>;
 
 struct TRelationCase {
     const char* name;
@@ -74,6 +75,33 @@ const TRelationCase RelationCases[] = {
      [](const TInputs& x) { return RefVelocityFromFlow(R(x[0]), R(x[1])); }},
     {"AreaFromFlow", 2, [](const TInputs& x) { return AreaFromFlow(x[0], x[1]); },
      [](const TInputs& x) { return RefAreaFromFlow(R(x[0]), R(x[1])); }},
+    {"AirDensity", 1, [](const TInputs& x) { return AirStateAt(x[0]).density; },
+     [](const TInputs& x) { return RefAirState(R(x[0])).density; }},
+    {"AirDynamicViscosity", 1, [](const TInputs& x) { return AirStateAt(x[0]).dynamicViscosity; },
+     [](const TInputs& x) { return RefAirState(R(x[0])).dynamicViscosity; }},
+    {"AirKinematicViscosity", 1,
+     [](const TInputs& x) { return AirStateAt(x[0]).kinematicViscosity; },
+     [](const TInputs& x) { return RefAirState(R(x[0])).kinematicViscosity; }},
+    {"RectHydraulicDiameter", 2, [](const TInputs& x) { return RectHydraulicDiameter(x[0], x[1]); },
+     [](const TInputs& x) { return RefRectHydraulicDiameter(R(x[0]), R(x[1])); }},
+    {"EquivalentDiameter", 2, [](const TInputs& x) { return EquivalentDiameter(x[0], x[1]); },
+     [](const TInputs& x) { return RefEquivalentDiameter(R(x[0]), R(x[1])); }},
+    {"VelocityPressure", 2, [](const TInputs& x) { return VelocityPressure(x[0], x[1]); },
+     [](const TInputs& x) { return RefVelocityPressure(R(x[0]), R(x[1])); }},
+    {"ReynoldsNumber", 3, [](const TInputs& x) { return ReynoldsNumber(x[0], x[1], x[2]); },
+     [](const TInputs& x) { return RefReynoldsNumber(R(x[0]), R(x[1]), R(x[2])); }},
+    // Below the laminar limit λ = 64 / Re whatever k and Dh (positive) are.
+    {"LaminarFrictionFactor", 1,
+     [](const TInputs& x) {
+         return FrictionFactor(x[0] < LaminarReynoldsLimit ? x[0] : -x[0], 1, 100);
+     },
+     [](const TInputs& x) {
+         return RefLaminarFrictionFactor(R(x[0] < LaminarReynoldsLimit ? x[0] : -x[0]));
+     }},
+    {"LossPerMetre", 3, [](const TInputs& x) { return LossPerMetre(x[0], x[1], x[2]); },
+     [](const TInputs& x) { return RefLossPerMetre(R(x[0]), R(x[1]), R(x[2])); }},
+    {"SectionLoss", 4, [](const TInputs& x) { return SectionLoss(x[0], x[1], x[2], x[3]); },
+     [](const TInputs& x) { return RefSectionLoss(R(x[0]), R(x[1]), R(x[2]), R(x[3])); }},
 };
 
 // Names the case in the test's output instead of dumping its bytes.
@@ -119,7 +147,7 @@ TEST_P(TRelationReferenceTest, AgreesOnValuesAndFaults) {
     TOutcomeTally tally;
     int mismatches = 0;
     for (int run = 0; run < 20000; ++run) {
-        const TInputs inputs = {RelationInput(random), RelationInput(random),
+        const TInputs inputs = {RelationInput(random), RelationInput(random), RelationInput(random),
                                 RelationInput(random)};
         const TOutcome core = CoreOutcome([&] { return relation.core(inputs); });
         const TOutcome reference = ReferenceOutcome([&] { return relation.reference(inputs); });
