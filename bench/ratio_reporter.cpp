@@ -25,6 +25,8 @@ const std::vector<std::pair<std::string, std::string>> Pairs = {
     {"FrictionFactor/core", "FrictionFactor/double"},
     {"SizeRoundDuct/core", "SizeRoundDuct/double"},
     {"Schedule10000/core", "Schedule10000/double"},
+    {"ScheduleCsvWrite/core", "ScheduleCsvWrite/plain"},
+    {"ScheduleCsvRead/core", "ScheduleCsvRead/plain"},
 };
 
 // Keeps the CPU time per iteration of every benchmark; with repetitions, their median.
