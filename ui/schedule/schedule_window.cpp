@@ -101,6 +101,7 @@ TScheduleWindow::TScheduleWindow(const TDuctPanel& panel, QWidget* parent)
     connect(&model_, &TScheduleTableModel::Changed, this, &TScheduleWindow::UpdateFromSchedule);
     connect(&model_, &TScheduleTableModel::EditRefused, this, &TScheduleWindow::ShowError);
     UpdateFromSchedule();
+    table_->setFocus();
 }
 
 TScheduleWindow::~TScheduleWindow() {
@@ -139,6 +140,7 @@ void TScheduleWindow::BuildActions() {
         QString text;
         QKeySequence shortcut;
         std::function<void()> run;
+        QString barText = QString();  // shorter, on the tool bar
     };
     const std::vector<TActionItem> file = {
         {"NewAction", QStringLiteral("&Nový"), QKeySequence::New, [this] { NewSchedule(); }},
@@ -155,24 +157,24 @@ void TScheduleWindow::BuildActions() {
         {"UndoAction", QStringLiteral("&Zpět"), QKeySequence::Undo, [this] { Schedule().Undo(); }},
         {"RedoAction", QStringLiteral("Z&novu"), QKeySequence::Redo, [this] { Schedule().Redo(); }},
         {"CopyAction", QStringLiteral("&Kopírovat"), QKeySequence::Copy, [this] { CopyCells(); }},
-        {"AddAction", QStringLiteral("&Přidat úsek"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
-         [this] { AddSection(); }},
+        {"AddAction", QStringLiteral("&Přidat úsek"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+         [this] { AddSection(); }, QStringLiteral("Přidat")},
         {"DuplicateAction", QStringLiteral("&Duplikovat úsek"), QKeySequence(Qt::CTRL | Qt::Key_D),
-         [this] { DuplicateSection(); }},
-        {"RemoveAction", QStringLiteral("&Smazat úsek"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-         [this] { RemoveSections(); }},
+         [this] { DuplicateSection(); }, QStringLiteral("Duplikovat")},
+        {"RemoveAction", QStringLiteral("&Smazat úsek"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+         [this] { RemoveSections(); }, QStringLiteral("Smazat")},
         {"UpAction", QStringLiteral("Posunout na&horu"), QKeySequence(Qt::CTRL | Qt::Key_Up),
-         [this] { MoveSection(-1); }},
+         [this] { MoveSection(-1); }, QStringLiteral("Nahoru")},
         {"DownAction", QStringLiteral("Posunout &dolů"), QKeySequence(Qt::CTRL | Qt::Key_Down),
-         [this] { MoveSection(+1); }},
+         [this] { MoveSection(+1); }, QStringLiteral("Dolů")},
         {"TakeOverAction", QStringLiteral("Převzít z &kalkulačky"),
          QKeySequence(Qt::CTRL | Qt::Key_K), [this] { TakeOverFromCalculator(); }},
     };
     const std::vector<TActionItem> sizing = {
         {"SizeSelectedAction", QStringLiteral("Navrhnout &vybrané úseky"), QKeySequence(),
-         [this] { SizeSelected(); }},
+         [this] { SizeSelected(); }, QStringLiteral("Navrhnout vybrané")},
         {"SizeAllAction", QStringLiteral("Navrhnout &všechny úseky"), QKeySequence(),
-         [this] { SizeAll(); }},
+         [this] { SizeAll(); }, QStringLiteral("Navrhnout vše")},
     };
     auto* toolBar = addToolBar(QStringLiteral("Úpravy"));
     toolBar->setObjectName(QStringLiteral("ScheduleToolBar"));
@@ -183,6 +185,9 @@ void TScheduleWindow::BuildActions() {
             auto* action = new QAction(item.text, this);
             action->setObjectName(QString::fromLatin1(item.name));
             action->setShortcut(item.shortcut);
+            if (!item.barText.isEmpty()) {
+                action->setIconText(item.barText);
+            }
             connect(action, &QAction::triggered, this, item.run);
             menu->addAction(action);
             if (onBar) {
@@ -261,9 +266,9 @@ std::vector<std::size_t> TScheduleWindow::SelectedRows() const {
     return {rows.begin(), rows.end()};
 }
 
-void TScheduleWindow::SelectRow(std::size_t row) {
-    const int column = std::max(table_->currentIndex().column(), 0);
-    table_->setCurrentIndex(model_.index(static_cast<int>(row), column));
+void TScheduleWindow::SelectRow(std::size_t row, std::optional<int> column) {
+    const int shown = column.value_or(std::max(table_->currentIndex().column(), 0));
+    table_->setCurrentIndex(model_.index(static_cast<int>(row), shown));
 }
 
 void TScheduleWindow::AddSection() {
@@ -272,7 +277,7 @@ void TScheduleWindow::AddSection() {
     TSection section;
     section.material = 0;  // galvanised steel, the usual duct
     Schedule().InsertSections(row, {section});
-    SelectRow(row);
+    SelectRow(row, 0);  // a new section starts with its name
 }
 
 void TScheduleWindow::DuplicateSection() {
@@ -315,7 +320,7 @@ void TScheduleWindow::TakeOverFromCalculator() {
     section.material = 0;
     section.name = "Úsek " + std::to_string(Schedule().SectionCount() + 1);
     Schedule().AppendSection(std::move(section));
-    SelectRow(Schedule().SectionCount() - 1);
+    SelectRow(Schedule().SectionCount() - 1, 0);
     Report(QStringLiteral("Úsek převzat z kalkulačky."));
 }
 

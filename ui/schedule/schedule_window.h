@@ -81,7 +81,8 @@ class TScheduleWindow : public QMainWindow {
     std::optional<TSizingTarget> Targets();
     void Size(const std::vector<std::size_t>& rows);
     std::vector<std::size_t> SelectedRows() const;
-    void SelectRow(std::size_t row);
+    // Makes a cell of the row current: the given column, or the current one.
+    void SelectRow(std::size_t row, std::optional<int> column = std::nullopt);
     QString ChooseFile(bool save, const QString& filter, const QString& suffix);
     QString FileName() const;
 
