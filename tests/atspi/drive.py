@@ -12,6 +12,7 @@ button, takes the calculator's duct over into it, and reads the table's headers 
     python3 drive.py <vetrolan> <core_oracle>
 """
 
+import contextlib
 import os
 import subprocess
 import sys
@@ -148,11 +149,21 @@ def check_locked_refuses(field):
     assert text_of(field) == before, "a locked field took " + repr(text_of(field))
 
 
-def run_scenario(name, quantity_set, geometry, button, inputs, answers):
+@contextlib.contextmanager
+def started_program():
+    """The program started afresh with its accessibility on, ended when the block ends."""
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        QT_ACCESSIBILITY="1")
     process = subprocess.Popen([PROGRAM], env=environment)
     try:
+        yield process
+    finally:
+        process.terminate()
+        process.wait(timeout=30)
+
+
+def run_scenario(name, quantity_set, geometry, button, inputs, answers):
+    with started_program() as process:
         application = application_of(process)
         frame = check_exposure(application)
         fields = {field: wait_for(lambda label=label: find_named(frame, label), field)
@@ -178,9 +189,6 @@ def run_scenario(name, quantity_set, geometry, button, inputs, answers):
             raise AssertionError("%s: the window shows %r, the core computes %r"
                                  % (name, shown(), expected)) from None
         print("ok: %s: %s" % (name, ", ".join("%s=%s" % item for item in expected.items())))
-    finally:
-        process.terminate()
-        process.wait(timeout=30)
 
 
 SCHEDULE_HEADINGS = ["Úsek", "V [m³/h]", "Tvar", "DN [mm]", "A [mm]", "B [mm]", "L [m]",
@@ -192,10 +200,7 @@ SCHEDULE_HEADINGS = ["Úsek", "V [m³/h]", "Tvar", "DN [mm]", "A [mm]", "B [mm]"
 def check_schedule():
     """The schedule's window: opened by its button, the calculator's duct taken over, and the
     table with its headers and cells exposed with their names."""
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       QT_ACCESSIBILITY="1")
-    process = subprocess.Popen([PROGRAM], env=environment)
-    try:
+    with started_program() as process:
         application = application_of(process)
         frame = check_exposure(application)
         press(find(frame, pyatspi.ROLE_RADIO_BUTTON, QUANTITY_SETS[1]))
@@ -223,9 +228,6 @@ def check_schedule():
             assert shown[heading] == text, "%s reads %r, not %r" % (heading, shown[heading], text)
         print("ok: the schedule's table: %s" % ", ".join(
             "%s=%s" % (heading, shown[heading]) for heading in expected))
-    finally:
-        process.terminate()
-        process.wait(timeout=30)
 
 
 def main():

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -417,6 +418,37 @@ class TScheduleTest : public QObject {
                                QStringLiteral("-singlefile"), pdf, QString::fromLocal8Bit(page)}),
                 0);
         }
+    }
+
+    // A page turns to landscape where the columns do not fit upright.
+    void exportTurnsThePageWhereNeeded() {
+        EnterNetwork();
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        if (pdfinfo.isEmpty()) {
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        }
+        const auto pageSize = [&](const QString& pdf) {
+            QProcess info;
+            info.start(pdfinfo, {pdf});
+            const bool finished = info.waitForFinished(30000);
+            const QString text = QString::fromUtf8(info.readAllStandardOutput());
+            const QRegularExpressionMatch size =
+                QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+)")).match(text);
+            return finished && size.hasMatch()
+                       ? QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble())
+                       : QSizeF();
+        };
+        const QString upright = folder_.filePath(QStringLiteral("na výšku.pdf"));
+        QVERIFY(Schedule().ExportPdfTo(upright));
+        const QSizeF a4 = pageSize(upright);
+        QVERIFY2(a4.width() > 590 && a4.width() < 600 && a4.height() > 838 && a4.height() < 846,
+                 "the page is not A4 upright");
+        TSection named = Schedule().Schedule().Section(0);
+        named.name = std::string(90, 'W');
+        Schedule().Schedule().ReplaceSection(0, named);
+        const QString across = folder_.filePath(QStringLiteral("na šířku.pdf"));
+        QVERIFY(Schedule().ExportPdfTo(across));
+        QCOMPARE(pageSize(across), a4.transposed());
     }
 
     // An export to a folder that cannot be written says so.

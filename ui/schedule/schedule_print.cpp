@@ -1,28 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule_print.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QLocale>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPrinter>
-#include <QTextDocument>
-#include <algorithm>
 
 #include "number_text.h"
+#include "print_job.h"
 #include "schedule.h"
 #include "schedule_columns.h"
 
 namespace vetrolan {
 
 namespace {
-
-constexpr double LargestPointSize = 8;
-constexpr double SmallestPointSize = 4.5;
-constexpr double PointSizeStep = 0.5;
-constexpr qreal FooterLines = 2;  // the page number and a line of space
 
 QString Html(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped().replace(QLatin1Char('\n'),
@@ -77,94 +69,79 @@ QString DocumentHtml(const TSchedule& schedule, const QString& fileName) {
              Html(TotalText(schedule, DecimalSeparator())));
 }
 
-// The width the table needs in a font: each column as wide as its widest cell or heading
-// line, with room for the cell's padding and rules.
-qreal TableWidth(const TSchedule& schedule, const QFontMetricsF& metrics) {
-    const qreal cellRoom = metrics.horizontalAdvance(QStringLiteral("MM"));
-    qreal width = 0;
+// The columns' heading lines and shown cells, as the module measures them.
+QList<QStringList> ColumnTexts(const TSchedule& schedule) {
+    QList<QStringList> columns;
     for (const TColumnInfo& info : ScheduleColumns()) {
-        qreal column = std::max(
-            metrics.horizontalAdvance(QString::fromStdString(std::string(info.title))),
-            metrics.horizontalAdvance(
-                QStringLiteral("[%1]").arg(QString::fromStdString(std::string(info.unit)))));
+        QStringList lines = {
+            QString::fromStdString(std::string(info.title)),
+            QStringLiteral("[%1]").arg(QString::fromStdString(std::string(info.unit)))};
         for (std::size_t row = 0; row < schedule.SectionCount(); ++row) {
-            const std::string text =
-                CellText(schedule, row, info.column, TCellText::ctShown, DecimalSeparator());
-            column = std::max(column, metrics.horizontalAdvance(QString::fromStdString(text)));
+            lines << QString::fromStdString(
+                CellText(schedule, row, info.column, TCellText::ctShown, DecimalSeparator()));
         }
-        width += column + cellRoom;
+        columns << lines;
     }
-    return width;
+    return columns;
 }
 
-// Chooses the orientation and the type size at which the table fits the page's width: the
-// largest size upright, else the largest across, else the smallest across.
-void FitToPage(const TSchedule& schedule, QTextDocument& document, QPrinter& printer) {
-    QFont font = document.defaultFont();
-    for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
-        printer.setPageOrientation(orientation);
-        const qreal width = printer.pageRect(QPrinter::DevicePixel).width();
-        for (double size = LargestPointSize; size >= SmallestPointSize; size -= PointSizeStep) {
-            font.setPointSizeF(size);
-            if (TableWidth(schedule, QFontMetricsF(font, &printer)) <= width) {
-                document.setDefaultFont(font);
-                document.setTextWidth(width);
-                return;
+TPrintJob Job(const TSchedule& schedule, const QString& fileName) {
+    return {QStringLiteral("Rozpis úseků"), DocumentHtml(schedule, fileName),
+            ColumnTexts(schedule)};
+}
+
+// The printing module, loaded once: where the program is installed, or in the build tree.
+QLibrary& PrintModule() {
+    static QLibrary module;
+    if (!module.isLoaded()) {
+        const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/") +
+                                  QStringLiteral(VETROLAN_PRINT_MODULE_RELATIVE_DIR);
+        for (const QString& folder : {installed, QStringLiteral(VETROLAN_PRINT_MODULE_BUILD_DIR)}) {
+            module.setFileName(folder + QStringLiteral("/") +
+                               QStringLiteral(VETROLAN_PRINT_MODULE_NAME));
+            if (module.load()) {
+                break;
             }
         }
     }
-    document.setDefaultFont(font);
-    document.setTextWidth(printer.pageRect(QPrinter::DevicePixel).width());
+    return module;
+}
+
+template <typename TEntry>
+TEntry Entry(const char* name, QString& failure) {
+    QLibrary& module = PrintModule();
+    const auto entry = reinterpret_cast<TEntry>(module.resolve(name));
+    if (entry == nullptr) {
+        failure = QStringLiteral("Modul tisku nelze načíst: %1").arg(module.errorString());
+    }
+    return entry;
 }
 
 }  // namespace
 
-bool PrintSchedule(const TSchedule& schedule, const QString& fileName, QPrinter& printer) {
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Rozpis úseků"));
-    QTextDocument document;
-    document.documentLayout()->setPaintDevice(&printer);
-    document.setHtml(DocumentHtml(schedule, fileName));
-    FitToPage(schedule, document, printer);
-
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        return false;
-    }
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    const qreal lineHeight = QFontMetricsF(document.defaultFont(), &printer).lineSpacing();
-    const qreal bodyHeight = page.height() - FooterLines * lineHeight;
-    document.setPageSize(QSizeF(page.width(), bodyHeight));
-    const int pages = document.pageCount();
-    for (int index = 0; index < pages; ++index) {
-        if (index > 0) {
-            printer.newPage();
-        }
-        painter.save();
-        painter.translate(0, -index * bodyHeight);
-        const QRectF visible(0, index * bodyHeight, page.width(), bodyHeight);
-        painter.setClipRect(visible);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = visible;
-        document.documentLayout()->draw(&painter, context);
-        painter.restore();
-        painter.setFont(document.defaultFont());
-        painter.drawText(QRectF(0, page.height() - lineHeight, page.width(), lineHeight),
-                         Qt::AlignRight,
-                         QStringLiteral("Strana %1 z %2").arg(index + 1).arg(pages));
-    }
-    return painter.end();
-}
-
 std::optional<QString> ExportSchedulePdf(const TSchedule& schedule, const QString& fileName,
                                          const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setCreator(QStringLiteral("Vetrolan"));
-    if (!PrintSchedule(schedule, fileName, printer)) {
+    QString failure;
+    const auto exportPdf = Entry<TExportPdf>(ExportPdfEntry, failure);
+    if (exportPdf == nullptr) {
+        return failure;
+    }
+    if (!exportPdf(Job(schedule, fileName), path)) {
         return QStringLiteral("Soubor PDF nelze zapsat: %1")
             .arg(QFileInfo(path).absoluteFilePath());
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> PrintSchedule(const TSchedule& schedule, const QString& fileName,
+                                     QWidget* parent) {
+    QString failure;
+    const auto print = Entry<TPrintWithDialog>(PrintEntry, failure);
+    if (print == nullptr) {
+        return failure;
+    }
+    if (print(Job(schedule, fileName), parent) < 0) {
+        return QStringLiteral("Tisk se nepodařilo spustit.");
     }
     return std::nullopt;
 }

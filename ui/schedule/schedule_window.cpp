@@ -14,8 +14,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -522,12 +520,10 @@ bool TScheduleWindow::ExportPdfTo(const QString& path) {
 }
 
 void TScheduleWindow::PrintSchedule() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted &&
-        !vetrolan::PrintSchedule(Schedule(), filePath_.isEmpty() ? QString() : FileName(),
-                                 printer)) {
-        ShowError(QStringLiteral("Tisk se nepodařilo spustit."));
+    const auto failure =
+        vetrolan::PrintSchedule(Schedule(), filePath_.isEmpty() ? QString() : FileName(), this);
+    if (failure) {
+        ShowError(*failure);
     }
 }
 
