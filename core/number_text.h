@@ -48,7 +48,8 @@ inline constexpr int MaxFixedDecimals = 9;
 
 // Writes a finite number with a fixed count of decimals (0 to MaxFixedDecimals), rounded
 // exactly from its binary value, half away from zero; no "-" before a value that rounds to
-// zero. A magnitude of 10^15 or more is written as FormatNumber writes it.
+// zero. A magnitude of 10^15 or more (with more than four decimals, of 10^(19 - decimals)
+// or more) is written as FormatNumber writes it.
 std::string FormatFixed(Extended value, int decimals, std::string_view separator);
 // The same with the process-wide separator.
 std::string FormatFixed(Extended value, int decimals);

@@ -41,6 +41,8 @@ TEST(FormatFixed, RoundsTheBinaryValueHalfAwayFromZero) {
         {1e15_x, 2, "1E15"},
         {-1.5e20_x, 3, "-1,5E20"},
         {std::numeric_limits<Extended>::denorm_min(), 1, "0,0"},
+        {9999999999.5_x, 9, "9999999999,500000000"},
+        {12345678901.5_x, 9, "12345678901,5"},  // beyond 10^10 with nine decimals
     };
     for (const TFixedCase& item : cases) {
         EXPECT_EQ(FormatFixed(item.value, item.decimals, ","), item.text)

@@ -4,6 +4,7 @@
 // (mpfr_round), written with the separator before its last digits.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "number_text.h"
@@ -52,7 +53,9 @@ std::string RefFixed(Extended value, int decimals, std::string_view separator) {
 class TFixedFormatReferenceTest : public TReferenceTest {
   protected:
     void Check(Extended value, int decimals) {
-        if (!(Abs(value) < 1e15_x)) {
+        const Extended limit =
+            decimals > 4 ? FromLongDouble(std::pow(10.0L, 19 - decimals)) : 1e15_x;
+        if (!(Abs(value) < limit)) {
             return;  // written by FormatNumber, which its own tests check
         }
         const std::string core = FormatFixed(value, decimals, ",");
