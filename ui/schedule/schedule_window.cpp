@@ -324,7 +324,7 @@ void TScheduleWindow::TakeOverFromCalculator() {
 
 std::optional<TSizingTarget> TScheduleWindow::Targets() {
     TSizingTarget target;
-    const auto read = [this](QLineEdit* edit, std::optional<Extended>& value) {
+    const auto read = [](QLineEdit* edit, std::optional<Extended>& value) {
         if (!edit->text().isEmpty()) {
             value = ParseNumber(edit->text().toStdString());
         }
