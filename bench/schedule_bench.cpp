@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "random_schedule.h"
-#include "schedule.h"
-#include "schedule_csv.h"
+#include "core/schedule/schedule.h"
+#include "core/schedule/schedule_csv.h"
+#include "tests/support/random_schedule.h"
 
 namespace vetrolan::bench {
 

@@ -6,13 +6,13 @@
 // 224–242), so that only the last addition rounds at the result's precision. The series' tail,
 // at most 1/100 of atanh(s), is summed in single extended numbers; its roundings add less than
 // 0.1 units in the last place to the half unit of the last addition.
-#include "logarithm.h"
+#include "core/logarithm.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "exceptions.h"
+#include "core/exceptions.h"
 
 namespace vetrolan {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_check.h"
-#include "schedule.h"
-#include "schedule_csv.h"
+#include "core/schedule/schedule.h"
+#include "core/schedule/schedule_csv.h"
+#include "fuzz/fuzz_check.h"
 
 using namespace vetrolan;
 using vetrolan::fuzz::Require;

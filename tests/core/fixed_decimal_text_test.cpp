@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "extended_testing.h"
-#include "number_text.h"
+#include "core/number/number_text.h"
+#include "tests/support/extended_testing.h"
 
 namespace vetrolan {
 namespace {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "schedule_csv.h"
+#include "core/schedule/schedule_csv.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "extended_testing.h"
-#include "number_text.h"
-#include "random_schedule.h"
-#include "schedule_columns.h"
+#include "core/number/number_text.h"
+#include "core/schedule/schedule_columns.h"
+#include "tests/support/extended_testing.h"
+#include "tests/support/random_schedule.h"
 
 namespace vetrolan {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "schedule.h"
+#include "core/schedule/schedule.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "arithmetic.h"
-#include "extended_testing.h"
-#include "number_text.h"
-#include "schedule_columns.h"
-#include "schedule_sizing.h"
-#include "scripted_host.h"
+#include "core/arithmetic.h"
+#include "core/number/number_text.h"
+#include "core/schedule/schedule_columns.h"
+#include "core/schedule/schedule_sizing.h"
+#include "tests/support/extended_testing.h"
+#include "tests/support/scripted_host.h"
 
 namespace vetrolan {
 namespace {

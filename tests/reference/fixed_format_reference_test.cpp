@@ -7,10 +7,10 @@
 #include <cmath>
 #include <string>
 
-#include "number_text.h"
-#include "outcome.h"
-#include "random_inputs.h"
-#include "test_seed.h"
+#include "core/number/number_text.h"
+#include "tests/reference/outcome.h"
+#include "tests/reference/random_inputs.h"
+#include "tests/support/test_seed.h"
 
 namespace vetrolan::reference {
 namespace {
@@ -71,7 +71,7 @@ class TFixedFormatReferenceTest : public TReferenceTest {
 };
 
 TEST_F(TFixedFormatReferenceTest, RandomValuesAgree) {
-    TGenerator random = SeededGenerator(0xF1CED);
+    TGenerator random = testkit::SeededGenerator(0xF1CED);
     for (int run = 0; run < 50000; ++run) {
         const int decimals = UniformInt(random, 0, MaxFixedDecimals);
         Check(RelationInput(random), decimals);
@@ -82,7 +82,7 @@ TEST_F(TFixedFormatReferenceTest, RandomValuesAgree) {
 // Ties and their neighbours. A tie of d decimals, (2k + 1) / (2 · 10^d), is exact in binary
 // where 5^d divides 2k + 1: it is then j / 2^(d + 1) for an odd j.
 TEST_F(TFixedFormatReferenceTest, TiesAndTheirNeighboursAgree) {
-    TGenerator random = SeededGenerator(0x7135);
+    TGenerator random = testkit::SeededGenerator(0x7135);
     for (int run = 0; run < 20000; ++run) {
         const int decimals = UniformInt(random, 0, MaxFixedDecimals);
         const int odd = 2 * UniformInt(random, 0, 1 << 20) + 1;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "extended.h"
-#include "schedule.h"
+#include "core/number/extended.h"
+#include "core/schedule/schedule.h"
 
 namespace vetrolan::testkit {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "file_faults.h"
+#include "tests/ui/file_faults.h"
 
 #include <sched.h>
 #include <sys/mount.h>

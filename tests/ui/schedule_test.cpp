@@ -15,13 +15,13 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include "file_faults.h"
-#include "number_text.h"
-#include "random_schedule.h"
-#include "schedule_columns.h"
-#include "schedule_csv.h"
-#include "schedule_window.h"
-#include "ui_test_support.h"
+#include "core/number/number_text.h"
+#include "core/schedule/schedule_columns.h"
+#include "core/schedule/schedule_csv.h"
+#include "tests/support/random_schedule.h"
+#include "tests/ui/file_faults.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/schedule/schedule_window.h"
 
 using namespace vetrolan;
 using vetrolan::testui::TFaultyFolder;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_key_filter.h"
+#include "ui/schedule/number_key_filter.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "number_text.h"
-#include "typed_key.h"
+#include "core/number/number_text.h"
+#include "ui/controls/typed_key.h"
 
 namespace vetrolan {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "schedule_cell_delegate.h"
+#include "ui/schedule/schedule_cell_delegate.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "number_key_filter.h"
-#include "schedule.h"
-#include "schedule_columns.h"
+#include "core/schedule/schedule.h"
+#include "core/schedule/schedule_columns.h"
+#include "ui/schedule/number_key_filter.h"
 
 namespace vetrolan {
 

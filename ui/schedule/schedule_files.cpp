@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "schedule_files.h"
+#include "ui/schedule/schedule_files.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "schedule_csv.h"
+#include "core/schedule/schedule_csv.h"
 
 namespace vetrolan {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "schedule_print.h"
+#include "ui/schedule/schedule_print.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -7,10 +7,10 @@
 #include <QLibrary>
 #include <QLocale>
 
-#include "number_text.h"
-#include "print_job.h"
-#include "schedule.h"
-#include "schedule_columns.h"
+#include "core/number/number_text.h"
+#include "core/schedule/schedule.h"
+#include "core/schedule/schedule_columns.h"
+#include "ui/schedule/print_job.h"
 
 namespace vetrolan {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "schedule_table_model.h"
+#include "ui/schedule/schedule_table_model.h"
 
 #include <QBrush>
 #include <QColor>
 #include <stdexcept>
 
-#include "exceptions.h"
-#include "number_text.h"
+#include "core/exceptions.h"
+#include "core/number/number_text.h"
 
 namespace vetrolan {
 

@@ -6,8 +6,8 @@
 
 #include <QAbstractTableModel>
 
-#include "schedule.h"
-#include "schedule_columns.h"
+#include "core/schedule/schedule.h"
+#include "core/schedule/schedule_columns.h"
 
 namespace vetrolan {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "schedule_window.h"
+#include "ui/schedule/schedule_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,15 +23,15 @@
 #include <functional>
 #include <set>
 
-#include "duct_panel.h"
-#include "exceptions.h"
-#include "number_key_filter.h"
-#include "number_text.h"
-#include "schedule_cell_delegate.h"
-#include "schedule_csv.h"
-#include "schedule_files.h"
-#include "schedule_print.h"
-#include "schedule_sizing.h"
+#include "core/duct_panel.h"
+#include "core/exceptions.h"
+#include "core/number/number_text.h"
+#include "core/schedule/schedule_csv.h"
+#include "core/schedule/schedule_sizing.h"
+#include "ui/schedule/number_key_filter.h"
+#include "ui/schedule/schedule_cell_delegate.h"
+#include "ui/schedule/schedule_files.h"
+#include "ui/schedule/schedule_print.h"
 
 namespace vetrolan {
 

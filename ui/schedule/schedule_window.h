@@ -10,8 +10,8 @@
 #include <QString>
 #include <optional>
 
-#include "schedule_table_model.h"
-#include "standard_sizes.h"
+#include "core/standard_sizes.h"
+#include "ui/schedule/schedule_table_model.h"
 
 class QAction;
 class QLabel;

@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "print_job.h"
+#include "ui/schedule/print_job.h"
 
 namespace vetrolan {
 
