@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pressure_loss.h"
 
+#include <cstddef>
+
 #include "arithmetic.h"
 #include "exceptions.h"
 #include "logarithm.h"
@@ -206,6 +208,7 @@ TDuctFlow RectDuctFlow(Extended flow, Extended a, Extended b, Extended roughness
 // Roughnesses from the ASHRAE Handbook — Fundamentals (2017), chapter 21 "Duct Design", table 1
 // "Duct Material Roughness Factors" (in feet there; here in mm, rounded as in the SI edition).
 const std::array<TMaterialRoughness, 5>& MaterialRoughnesses() {
+    using enum TDuctMaterial;
     static const std::array<TMaterialRoughness, 5> table = {{
         // Galvanised steel, round, longitudinal seams, 0.76 m joint spacing: the roughness of
         // the Wright friction chart, 0.0005 ft.
@@ -226,7 +229,7 @@ const std::array<TMaterialRoughness, 5>& MaterialRoughnesses() {
 }
 
 Extended WallRoughness(TDuctMaterial material) {
-    const TMaterialRoughness& entry = MaterialRoughnesses().at(material);
+    const TMaterialRoughness& entry = MaterialRoughnesses().at(static_cast<std::size_t>(material));
     return Divide(entry.numerator, entry.divisor);
 }
 
