@@ -53,6 +53,9 @@ double PlainFrictionFactor(double re, double k, double dh) {
             break;
         }
         x -= correction;
+        if (std::fabs(correction) < std::ldexp(x, -33)) {
+            break;
+        }
         previous = correction;
     }
     return 1 / (x * x);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pressure_loss.h"
 
+#include <cstddef>
+
 #include "core/arithmetic.h"
 #include "core/exceptions.h"
 #include "core/logarithm.h"
@@ -33,7 +35,7 @@ constexpr int HuebscherHundredths = 130;
 constexpr int ColebrookRoughnessHundredths = 371;
 constexpr int ColebrookReynoldsHundredths = 251;
 // 2 / ln 10 to ten decimals: only the slope of Newton's steps, not the equation, uses it.
-constexpr std::int64_t NewtonSlopeTenBillionths = 8685889638;
+const Extended NewtonSlope = Extended(8685889638) / 10000000000;
 // More than the steps needed from any start: each correction is below 0.88 of the one before.
 constexpr int MostNewtonSteps = 200;
 
@@ -68,17 +70,20 @@ struct TColebrookValue {
 TColebrookValue Colebrook(Extended x, Extended a, Extended b) {
     const Extended argument = Add(a, Multiply(b, x));
     const Extended value = Add(x, Multiply(2, Log10(argument)));
-    const Extended slopeFactor = Divide(NewtonSlopeTenBillionths, 10000000000);
-    return {value, Add(1, Divide(Multiply(slopeFactor, b), argument))};
+    return {value, Add(1, Divide(Multiply(NewtonSlope, b), argument))};
 }
 
 // The root x = 1/√λ of f. f rises with slope 1 to 1.87 and is concave, so Newton's method
 // started at x = 1 left of the root climbs to it with corrections that shrink by at least
-// 0.88 each step. The rule: stop at the first correction that is zero or no smaller in
-// magnitude than the one before (rounding has then taken over); that correction is not
-// applied. The rule reads only values computed in the extended type, so it stops at the same
-// step on every platform. f(1) > 0 means a root below 1, λ > 1: no wall of a duct.
+// 0.88 each step, and near the root quadratically: a correction c leaves an error below
+// 0.44 c² / x² + 10⁻¹⁰ |c| (the second term from the slope's ten decimals). The rule: stop
+// after applying a correction below 2^-33 |x|, since the next one would lie below a quarter of
+// the last bit of x; or, should rounding take over first, at a correction that is zero or no
+// smaller in magnitude than the one before, without applying it. The rule reads only values
+// computed in the extended type, so it stops at the same step on every platform. f(1) > 0
+// means a root below 1, λ > 1: no wall of a duct.
 Extended ColebrookRoot(Extended a, Extended b) {
+    constexpr int ConvergedBits = 33;
     Extended x = 1;
     TColebrookValue f = Colebrook(x, a, b);
     if (f.value > 0) {
@@ -91,6 +96,9 @@ Extended ColebrookRoot(Extended a, Extended b) {
             break;
         }
         x = Subtract(x, correction);
+        if (Abs(correction) < ScaleByPowerOfTwo(x, -ConvergedBits)) {
+            break;
+        }
         previous = correction;
         f = Colebrook(x, a, b);
     }
@@ -206,6 +214,7 @@ TDuctFlow RectDuctFlow(Extended flow, Extended a, Extended b, Extended roughness
 // Roughnesses from the ASHRAE Handbook — Fundamentals (2017), chapter 21 "Duct Design", table 1
 // "Duct Material Roughness Factors" (in feet there; here in mm, rounded as in the SI edition).
 const std::array<TMaterialRoughness, 5>& MaterialRoughnesses() {
+    using enum TDuctMaterial;
     static const std::array<TMaterialRoughness, 5> table = {{
         // Galvanised steel, round, longitudinal seams, 0.76 m joint spacing: the roughness of
         // the Wright friction chart, 0.0005 ft.
@@ -226,7 +235,7 @@ const std::array<TMaterialRoughness, 5>& MaterialRoughnesses() {
 }
 
 Extended WallRoughness(TDuctMaterial material) {
-    const TMaterialRoughness& entry = MaterialRoughnesses().at(material);
+    const TMaterialRoughness& entry = MaterialRoughnesses().at(static_cast<std::size_t>(material));
     return Divide(entry.numerator, entry.divisor);
 }
 

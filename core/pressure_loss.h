@@ -80,7 +80,7 @@ TDuctFlow RectDuctFlow(Extended flow, Extended a, Extended b, Extended roughness
                        const TAirState& air);
 
 // Duct wall materials with a tabulated roughness.
-enum TDuctMaterial {
+enum class TDuctMaterial {
     dmGalvanisedSteel,
     dmSpiralGalvanisedSteel,
     dmStainlessSteel,

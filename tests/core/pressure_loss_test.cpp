@@ -277,9 +277,12 @@ TEST(MaterialTest, TableListsEveryMaterialInOrderWithItsRoughness) {
         EXPECT_EQ(WallRoughness(table[at].material),
                   Divide(table[at].numerator, table[at].divisor));
     }
-    EXPECT_LT(WallRoughness(dmPlastic), WallRoughness(dmSpiralGalvanisedSteel));
-    EXPECT_LT(WallRoughness(dmSpiralGalvanisedSteel), WallRoughness(dmGalvanisedSteel));
-    EXPECT_LT(WallRoughness(dmGalvanisedSteel), WallRoughness(dmFlexible));
+    EXPECT_LT(WallRoughness(TDuctMaterial::dmPlastic),
+              WallRoughness(TDuctMaterial::dmSpiralGalvanisedSteel));
+    EXPECT_LT(WallRoughness(TDuctMaterial::dmSpiralGalvanisedSteel),
+              WallRoughness(TDuctMaterial::dmGalvanisedSteel));
+    EXPECT_LT(WallRoughness(TDuctMaterial::dmGalvanisedSteel),
+              WallRoughness(TDuctMaterial::dmFlexible));
 }
 
 }  // namespace

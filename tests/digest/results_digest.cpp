@@ -213,7 +213,9 @@ Extended DuctValue(TRandom& random) {
         return random.Chance(50) ? AnyValue(random) : Extended{0};
     }
     static constexpr std::array<int, 4> scales = {1, 10, 100, 1000};
-    return Divide(random.Below(1000000) + 1, scales[static_cast<std::size_t>(random.Below(4))]);
+    // Two statements: the order of evaluation of arguments differs between compilers.
+    const int digits = random.Below(1000000) + 1;
+    return Divide(digits, scales[static_cast<std::size_t>(random.Below(4))]);
 }
 
 // The quantities of one result in order, or the message of its failure.
@@ -249,8 +251,8 @@ void DigestPressureLoss(std::uint64_t seed, int count) {
         const Extended flow = DuctValue(random);
         const Extended a = DuctValue(random);
         const Extended b = DuctValue(random);
-        const Extended k =
-            random.Chance(10) ? WallRoughness(dmFlexible) : Divide(random.Below(300), 1000);
+        const Extended k = random.Chance(10) ? WallRoughness(TDuctMaterial::dmFlexible)
+                                             : Divide(random.Below(300), 1000);
         TAirState air{};
         try {
             air = AirStateAt(temperature);

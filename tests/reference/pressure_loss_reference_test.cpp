@@ -111,7 +111,7 @@ Extended Log10Input(TGenerator& random) {
 
 class TPressureLossReferenceTest : public TReferenceTest {};
 
-TEST_F(TPressureLossReferenceTest, Log10IsWithinSixTenthsOfAnUlpOverTheWholeRange) {
+TEST_F(TPressureLossReferenceTest, Log10IsWithinHalfAnUlpAndAHundredthOverTheWholeRange) {
     TGenerator random = testkit::SeededGenerator(1801);
     TWorstCase worst;
     const Extended ends[] = {Limits::denorm_min(),
@@ -138,9 +138,9 @@ TEST_F(TPressureLossReferenceTest, Log10IsWithinSixTenthsOfAnUlpOverTheWholeRang
         check(Log10Input(random));
     }
     std::cout << "log10: largest error " << worst.Error() << " ulp at " << worst.Input() << "\n";
-    // The last addition rounds once (half a unit). Before it, the series' tail s³/3 + … (at most
-    // 1/100 of atanh(s)) carries a few roundings of its own, below 0.1 units of the result.
-    EXPECT_LT(worst.Error(), 0.6) << worst.Input();
+    // The last addition rounds once (half a unit). Before it, the series' tail (below 2^-16 of
+    // atanh(s)) and the pairs of extended numbers carry errors below 0.01 units of the result.
+    EXPECT_LT(worst.Error(), 0.51) << worst.Input();
 }
 
 // The root x = 1/√λ of x + 2 log10(k / (3.71 Dh) + 2.51 x / Re) = 0 at 256 bits, by Newton's
