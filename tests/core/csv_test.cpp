@@ -111,10 +111,10 @@ TEST(Csv, WrittenRecordsReadBackUnchanged) {
         std::vector<std::vector<std::string>> records;
         std::string text;
         for (int row = 0; row < 200; ++row) {
-            std::vector<std::string> fields(1 + random() % 6);
+            std::vector<std::string> fields(1 + static_cast<std::size_t>(random() % 6));
             for (std::string& field : fields) {
-                for (std::size_t length = random() % 8; length > 0; --length) {
-                    const std::size_t at = random() % (alphabet.size() - 1);
+                for (auto length = static_cast<std::size_t>(random() % 8); length > 0; --length) {
+                    const auto at = static_cast<std::size_t>(random() % (alphabet.size() - 1));
                     // "Σ" is two bytes: keep it whole.
                     field.append(alphabet[at] == '\xCE' ? std::string_view("Σ")
                                                         : std::string_view(alphabet).substr(at, 1));
