@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "pressure_loss.h"
-#include "relations.h"
-#include "standard_sizes.h"
+#include "core/pressure_loss.h"
+#include "core/relations.h"
+#include "core/standard_sizes.h"
 
 namespace vetrolan::bench {
 

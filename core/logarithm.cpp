@@ -7,13 +7,13 @@
 // Math. 18 (1971) 224–242), so that only the last addition rounds at the result's precision;
 // the series' tail, below 2^-16 of atanh(s), adds less than a hundredth of a unit in the last
 // place to the half unit of that rounding.
-#include "logarithm.h"
+#include "core/logarithm.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "exceptions.h"
+#include "core/exceptions.h"
 
 namespace vetrolan {
 

@@ -3,7 +3,7 @@
 // same bits wherever the core runs.
 #pragma once
 
-#include "extended.h"
+#include "core/number/extended.h"
 
 namespace vetrolan {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pressure_loss.h"
+#include "core/pressure_loss.h"
 
 #include <cstddef>
 
-#include "arithmetic.h"
-#include "exceptions.h"
-#include "logarithm.h"
-#include "relations.h"
+#include "core/arithmetic.h"
+#include "core/exceptions.h"
+#include "core/logarithm.h"
+#include "core/relations.h"
 
 namespace vetrolan {
 

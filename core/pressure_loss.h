@@ -9,7 +9,7 @@
 #include <array>
 #include <string_view>
 
-#include "extended.h"
+#include "core/number/extended.h"
 
 namespace vetrolan {
 

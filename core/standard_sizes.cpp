@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "standard_sizes.h"
+#include "core/standard_sizes.h"
 
-#include "arithmetic.h"
-#include "exceptions.h"
-#include "relations.h"
+#include "core/arithmetic.h"
+#include "core/exceptions.h"
+#include "core/relations.h"
 
 namespace vetrolan {
 

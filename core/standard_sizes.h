@@ -8,8 +8,8 @@
 #include <optional>
 #include <span>
 
-#include "extended.h"
-#include "pressure_loss.h"
+#include "core/number/extended.h"
+#include "core/pressure_loss.h"
 
 namespace vetrolan {
 

@@ -10,13 +10,13 @@
 #include <optional>
 #include <string>
 
-#include "arithmetic.h"
-#include "exceptions.h"
-#include "fuzz_check.h"
-#include "logarithm.h"
-#include "number_text.h"
-#include "pressure_loss.h"
-#include "standard_sizes.h"
+#include "core/arithmetic.h"
+#include "core/exceptions.h"
+#include "core/logarithm.h"
+#include "core/number/number_text.h"
+#include "core/pressure_loss.h"
+#include "core/standard_sizes.h"
+#include "fuzz/fuzz_check.h"
 
 using namespace vetrolan;
 using vetrolan::fuzz::Require;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pressure loss, the decimal logarithm and sizing to standard sizes: published values, the
 // properties that every result must have, and the failures.
-#include "pressure_loss.h"
+#include "core/pressure_loss.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "arithmetic.h"
-#include "extended_testing.h"
-#include "logarithm.h"
-#include "scripted_host.h"
-#include "standard_sizes.h"
+#include "core/arithmetic.h"
+#include "core/logarithm.h"
+#include "core/standard_sizes.h"
+#include "tests/support/extended_testing.h"
+#include "tests/support/scripted_host.h"
 
 namespace vetrolan {
 namespace {
@@ -265,8 +265,8 @@ const TFaultCase FaultCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, PressureLossFaultTest, ::testing::ValuesIn(FaultCases),
-                         [](const ::testing::TestParamInfo<TFaultCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<TFaultCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 TEST(MaterialTest, TableListsEveryMaterialInOrderWithItsRoughness) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The standard series and sizing: the size found meets the target and the next smaller one
 // does not, with the velocity, loss and velocity pressure of that size.
-#include "standard_sizes.h"
+#include "core/standard_sizes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "exceptions.h"
-#include "extended_testing.h"
+#include "core/exceptions.h"
+#include "tests/support/extended_testing.h"
 
 namespace vetrolan {
 namespace {

@@ -14,18 +14,18 @@
 #include <string_view>
 #include <vector>
 
-#include "arithmetic.h"
-#include "commands.h"
-#include "duct_panel.h"
-#include "exceptions.h"
-#include "extended.h"
-#include "logarithm.h"
-#include "number_text.h"
-#include "panel_snapshot.h"
-#include "pressure_loss.h"
-#include "relations.h"
-#include "scripted_host.h"
-#include "standard_sizes.h"
+#include "core/arithmetic.h"
+#include "core/commands.h"
+#include "core/duct_panel.h"
+#include "core/exceptions.h"
+#include "core/logarithm.h"
+#include "core/number/extended.h"
+#include "core/number/number_text.h"
+#include "core/pressure_loss.h"
+#include "core/relations.h"
+#include "core/standard_sizes.h"
+#include "tests/support/panel_snapshot.h"
+#include "tests/support/scripted_host.h"
 
 namespace vetrolan::digest {
 namespace {

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <iostream>
 
-#include "logarithm.h"
-#include "outcome.h"
-#include "pressure_loss.h"
-#include "random_inputs.h"
-#include "test_seed.h"
+#include "core/logarithm.h"
+#include "core/pressure_loss.h"
+#include "tests/reference/outcome.h"
+#include "tests/reference/random_inputs.h"
+#include "tests/support/test_seed.h"
 
 namespace vetrolan::reference {
 namespace {
@@ -112,7 +112,7 @@ Extended Log10Input(TGenerator& random) {
 class TPressureLossReferenceTest : public TReferenceTest {};
 
 TEST_F(TPressureLossReferenceTest, Log10IsWithinHalfAnUlpAndAHundredthOverTheWholeRange) {
-    TGenerator random = SeededGenerator(1801);
+    TGenerator random = testkit::SeededGenerator(1801);
     TWorstCase worst;
     const Extended ends[] = {Limits::denorm_min(),
                              Limits::min(),
@@ -190,7 +190,7 @@ Extended LogUniform(TGenerator& random, int low, int high) {
 constexpr double ColebrookBound = 8;
 
 TEST_F(TPressureLossReferenceTest, ColebrookFactorIsWithinEightUlpsOfTheExactRoot) {
-    TGenerator random = SeededGenerator(1802);
+    TGenerator random = testkit::SeededGenerator(1802);
     TWorstCase worst;
     int rough = 0;
     for (int run = 0; run < 40000; ++run) {
