@@ -265,8 +265,8 @@ const TFaultCase FaultCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, PressureLossFaultTest, ::testing::ValuesIn(FaultCases),
-                         [](const ::testing::TestParamInfo<TFaultCase>& param) {
-                             return std::string(param.param.name);
+                         [](const ::testing::TestParamInfo<TFaultCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 TEST(MaterialTest, TableListsEveryMaterialInOrderWithItsRoughness) {
