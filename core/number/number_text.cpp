@@ -150,6 +150,10 @@ std::u32string FilterNumberKeys(std::u32string_view typed) {
     return passed;
 }
 
+std::optional<char32_t> FilterSignedNumberKey(char32_t key) {
+    return key == '-' ? std::optional<char32_t>(key) : FilterNumberKey(key);
+}
+
 Extended ParseNumber(std::string_view text, std::string_view separator) {
     return ParseWithSeparator(text, SeparatorOrDefault(separator));
 }

@@ -5,6 +5,7 @@
 // error message.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -19,6 +20,8 @@ class QInputMethodEvent;
 class QKeyEvent;
 
 namespace vetrolan {
+
+class TScheduleWindow;
 
 class TForm1 : public QWidget, public TPanelHost {
     Q_OBJECT
@@ -52,6 +55,9 @@ class TForm1 : public QWidget, public TPanelHost {
     void SelectorsChanged(const TDuctPanel& panel) override;
     void SizeListChanged(const TDuctPanel& panel) override;
 
+    // The schedule of duct sections, once it has been opened; none before.
+    TScheduleWindow* ScheduleWindow() const;
+
     // The background colour of an input control in a state.
     static QColor StateColour(TFieldState state);
 
@@ -61,6 +67,7 @@ class TForm1 : public QWidget, public TPanelHost {
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // The event handlers.
@@ -71,6 +78,7 @@ class TForm1 : public QWidget, public TPanelHost {
     void Button3Click();
     void Button4Click();
     void Button5Click();
+    void Button6Click();
     // True: the key went on to the box with only the characters that pass the key filter.
     bool Edit1KeyPress(QKeyEvent& event);
     bool Edit2KeyPress(QKeyEvent& event);
@@ -106,6 +114,7 @@ class TForm1 : public QWidget, public TPanelHost {
 
     TForm1Controls controls_;
     std::unique_ptr<TDuctPanel> panel_;
+    QPointer<TScheduleWindow> schedule_;  // created when first asked for
 };
 
 }  // namespace vetrolan
