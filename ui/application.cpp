@@ -34,6 +34,10 @@ void InitialiseApplication() {
     QGuiApplication::setWindowIcon(ApplicationIcon());
     RegisterFontSubstitutes();
     LoadPlatformTranslations(QLocale::system());
+    // The window and its dialogs read left to right, as laid out: neither -reverse nor a
+    // translation for a right-to-left language (which Qt follows unless told otherwise) turns
+    // them, and text that begins with a neutral sign (">> Vypočti Q") is not mirrored.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace vetrolan

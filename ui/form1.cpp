@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <array>
 
@@ -24,6 +25,7 @@
 #include "push_button.h"
 #include "radio_group.h"
 #include "result_label.h"
+#include "screen_place.h"
 #include "size_list.h"
 #include "typed_key.h"
 #include "value_prompt.h"
@@ -36,17 +38,29 @@ constexpr const char* WindowCaption = "Vetrolan   v 1.2";
 
 constexpr int MedGrayRed = 160;  // the locked colour: RGB 160, 160, 164
 constexpr int MedGrayBlue = 164;
+// The text on the locked colour, as the layout's light desktop shows it: its window text, and
+// on the disabled (locked) combo box its grey text of disabled controls.
+constexpr QRgb LockedText = 0x000000;
+constexpr QRgb LockedDisabledText = 0xbebebe;
 
 QString FromCore(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Sets the background of a control for every colour group, the disabled one included.
-void SetBackground(QWidget& control, const QColor& colour) {
-    QPalette palette = control.palette();
-    palette.setColor(QPalette::Base, colour);
-    if (palette != control.palette()) {
-        control.setPalette(palette);
+// Shows a state's colours on a control. A locked control has the layout's fixed grey, and the
+// layout's text colours with it, so that its text stays readable on any desktop palette; an
+// open one has the desktop's own window colour and text.
+void ShowStateColours(QWidget& control, TFieldState state) {
+    if (state == TFieldState::fsLocked) {
+        QPalette palette = control.palette();
+        palette.setColor(QPalette::Base, TForm1::StateColour(state));
+        palette.setColor(QPalette::Text, QColor(LockedText));
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(LockedDisabledText));
+        if (palette != control.palette()) {
+            control.setPalette(palette);
+        }
+    } else if (control.testAttribute(Qt::WA_SetPalette)) {
+        control.setPalette(QPalette());  // the window's palette again
     }
 }
 
@@ -106,7 +120,12 @@ void TForm1::SetUpWindow() {
     setFont(WindowFont());
     // The client area as laid out until the desktop's frame is known (FormGetMinMaxInfo).
     setFixedSize(LaidOutClientWidth, LaidOutClientHeight);
-    move(Left, Top);
+    // The laid-out place, moved in where the whole window would not lie inside the screen's
+    // available area (at a large scale on a small screen).
+    const QScreen* shownOn = screen();
+    const QRect laidOut(Left, Top, OuterWidth, OuterHeight);
+    move(shownOn != nullptr ? KeptOnScreen(laidOut, shownOn->availableGeometry())
+                            : laidOut.topLeft());
     UpdateDecimalSeparator();
 }
 
@@ -362,9 +381,9 @@ void TForm1::FieldStateChanged(const TDuctPanel& panel, TInputControl control) {
         edit->setReadOnly(state == TFieldState::fsLocked);
     } else {
         widget->setEnabled(state == TFieldState::fsOpen);
-        SetBackground(*controls_.ComboBox1->lineEdit(), StateColour(state));
+        ShowStateColours(*controls_.ComboBox1->lineEdit(), state);
     }
-    SetBackground(*widget, StateColour(state));
+    ShowStateColours(*widget, state);
 }
 
 void TForm1::SelectorsChanged(const TDuctPanel& panel) {
@@ -464,6 +483,12 @@ bool TForm1::event(QEvent* event) {
             if (isVisible()) {
                 FormGetMinMaxInfo();
             }
+            if (event->type() == QEvent::Show) {
+                controls_.ShowFormulaPictures(devicePixelRatioF());
+            }
+            break;
+        case QEvent::ScreenChangeInternal:  // the new screen may have another pixel ratio
+            controls_.ShowFormulaPictures(devicePixelRatioF());
             break;
         default:
             break;

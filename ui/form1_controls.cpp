@@ -359,7 +359,6 @@ void CreateFormulaPanel(QWidget& form, TForm1Controls& controls) {
         image->setObjectName(QString::fromLatin1(item.name));
         image->setAutoFillBackground(true);
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        image->setPixmap(FormulaPicture(item.picture));
         image->setGeometry(item.place);
         image->setAccessibleName(Text(item.accessibleName));
         controls.*item.member = image;
@@ -393,7 +392,17 @@ void TForm1Controls::SetUp(QWidget& form) {
     CreateRadioGroups(form, *this);
     CreateButtons(form, *this);
     CreateFormulaPanel(form, *this);
+    ShowFormulaPictures(form.devicePixelRatioF());
     LabelInputs(*this);
+}
+
+void TForm1Controls::ShowFormulaPictures(qreal devicePixelRatio) const {
+    for (const TPictureLayout& item : PictureLayouts) {
+        QLabel& image = *(this->*item.member);
+        if (image.pixmap().isNull() || image.pixmap().devicePixelRatio() != devicePixelRatio) {
+            image.setPixmap(FormulaPicture(item.picture, devicePixelRatio));
+        }
+    }
 }
 
 void TForm1Controls::SetUpTabOrder() const {

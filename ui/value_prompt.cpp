@@ -23,7 +23,7 @@ constexpr int BottomMargin = 13;      // pixels below the buttons
 
 TValuePrompt::TValuePrompt(const QString& caption, const QString& prompt, QWidget* parent)
     : QDialog(parent),
-      PromptLabel(new QLabel(LaidOutSentence(prompt), this)),
+      PromptLabel(new QLabel(this)),
       AnswerEdit(new QLineEdit(this)),
       OkButton(new QPushButton(QStringLiteral("OK"), this)),
       CancelButton(new QPushButton(QStringLiteral("Cancel"), this)) {
@@ -57,22 +57,38 @@ void TValuePrompt::LayOut() {
     const QFontMetrics metrics(font());
 
     const int left = units.Horizontal(8);
+    const int top = units.Vertical(8);
     const int textWidth = units.Horizontal(164);
-    const QRect promptBounds =
-        metrics.boundingRect(QRect(0, 0, textWidth, 0xFFFF), Qt::TextWordWrap, PromptLabel->text());
-    PromptLabel->setGeometry(left, units.Vertical(8), promptBounds.width(), promptBounds.height());
+    const int editHeight = metrics.height() + EditExtraHeight;
+    const int buttonHeight = units.Vertical(14);
+    const auto promptBounds = [&](const QString& shown) {
+        return metrics.boundingRect(QRect(0, 0, textWidth, 0xFFFF), Qt::TextWordWrap, shown);
+    };
+    const auto clientHeight = [&](int promptHeight) {
+        return top + promptHeight + EditBelowLabel + editHeight + ButtonsBelowEdit + buttonHeight +
+               BottomMargin;
+    };
+    const int clientWidth = units.Horizontal(180);
+    // A quoted text that would make the prompt higher than the screen is shortened.
+    const QSize room = RoomOnScreen(*this);
+    PromptLabel->setText(FittedSentence(
+        KeptSentence(*this), MostCharactersShown(room, metrics.lineSpacing()),
+        [&](const QString& shown) {
+            return FitsInto(QSize(clientWidth, clientHeight(promptBounds(shown).height())), room);
+        }));
+    ShowWholeSentenceWhereShortened(*PromptLabel, KeptSentence(*this));
 
+    const QRect prompt = promptBounds(PromptLabel->text());
+    PromptLabel->setGeometry(left, top, prompt.width(), prompt.height());
     AnswerEdit->setGeometry(left, PromptLabel->geometry().bottom() + 1 + EditBelowLabel, textWidth,
-                            metrics.height() + EditExtraHeight);
+                            editHeight);
 
     const int buttonTop = AnswerEdit->geometry().bottom() + 1 + ButtonsBelowEdit;
     const int buttonWidth = units.Horizontal(50);
-    const int buttonHeight = units.Vertical(14);
     OkButton->setGeometry(units.Horizontal(38), buttonTop, buttonWidth, buttonHeight);
     CancelButton->setGeometry(units.Horizontal(92), buttonTop, buttonWidth, buttonHeight);
 
-    FixAndCentre(*this, units.Horizontal(180),
-                 CancelButton->geometry().bottom() + 1 + BottomMargin);
+    FixAndCentre(*this, clientWidth, CancelButton->geometry().bottom() + 1 + BottomMargin);
 }
 
 std::string PromptValue(QWidget* parent, const std::string& caption, const std::string& prompt) {

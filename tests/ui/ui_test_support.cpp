@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,10 +20,41 @@
 
 namespace vetrolan::testui {
 
+namespace {
+
+// The offscreen platform's one screen is 800 × 600 unless configured: the tests configure one
+// of the size that VETROLAN_TEST_SCREEN gives ("1280x800"), by default one on which the
+// window fits at its laid-out place.
+void ConfigureOffscreenScreen() {
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen")) {
+        return;
+    }
+    const QString size = qEnvironmentVariable("VETROLAN_TEST_SCREEN", QStringLiteral("1280x1024"));
+    const QStringList sides = size.split(QLatin1Char('x'));
+    if (sides.size() != 2) {
+        qFatal("VETROLAN_TEST_SCREEN is not WIDTHxHEIGHT: %s", qPrintable(size));
+    }
+    static QTemporaryDir configDirectory;
+    QFile config(configDirectory.filePath(QStringLiteral("screens.json")));
+    if (!config.open(QIODevice::WriteOnly)) {
+        qFatal("cannot write the offscreen platform's configuration");
+    }
+    config.write(QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, )"
+                                R"("height": %2}]})")
+                     .arg(sides[0].toInt())
+                     .arg(sides[1].toInt())
+                     .toUtf8());
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+}
+
+}  // namespace
+
 void PrepareEnvironment() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    ConfigureOffscreenScreen();
     const QFileInfo given(qEnvironmentVariable("XDG_RUNTIME_DIR"));
     const QFile::Permissions privateOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                            QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;

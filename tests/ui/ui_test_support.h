@@ -25,7 +25,8 @@
 
 namespace vetrolan::testui {
 
-// Without a display the tests run on the offscreen platform, and Qt gets a private runtime
+// Without a display the tests run on the offscreen platform, with a screen of the size that
+// VETROLAN_TEST_SCREEN gives (by default 1280 × 1024), and Qt gets a private runtime
 // directory (mode 0700) of its own.
 void PrepareEnvironment();
 
