@@ -15,14 +15,10 @@
 #include <map>
 #include <optional>
 
-#include "error_message.h"
-#include "failure_display.h"
 #include "radio_group.h"
 #include "ui_test_support.h"
-#include "value_prompt.h"
 
 using namespace vetrolan;
-using vetrolan::testui::TModalDriver;
 
 namespace {
 
@@ -43,6 +39,12 @@ double Contrast(const QColor& one, const QColor& other) {
     return (lighter + 0.05) / (darker + 0.05);
 }
 
+void SetDisabledText(QPalette& palette, const QColor& colour) {
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, colour);
+    }
+}
+
 // KDE's Breeze Dark colour scheme (BreezeDark.colors of Plasma 5: window, view, button and
 // selection colours), the dark desktop palette that users meet through kdeglobals.
 QPalette BreezeDark() {
@@ -53,9 +55,7 @@ QPalette BreezeDark() {
                      text, Qt::white, view, window);
     palette.setColor(QPalette::Highlight, QColor(61, 174, 233));
     palette.setColor(QPalette::HighlightedText, text);
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(101, 106, 109));
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(101, 106, 109));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(101, 106, 109));
+    SetDisabledText(palette, QColor(101, 106, 109));
     return palette;
 }
 
@@ -67,9 +67,7 @@ QPalette HighContrastBlack() {
     QPalette palette(white, black, white, white, white, white, white, black, black);
     palette.setColor(QPalette::Highlight, QColor(26, 235, 255));
     palette.setColor(QPalette::HighlightedText, black);
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(63, 242, 63));
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(63, 242, 63));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(63, 242, 63));
+    SetDisabledText(palette, QColor(63, 242, 63));
     return palette;
 }
 
@@ -213,17 +211,9 @@ class TContrastTest : public QObject {
             }
         }
 
-        TModalDriver driver;
-        for (int dialog = 0; dialog < 3; ++dialog) {
-            driver.Then([](QWidget& modal) {
-                QCOMPARE(PoorlyContrasted(modal).join("; "), QString());
-                modal.close();
-            });
-        }
-        PromptValue(&window_.Form(), "Zadání plochy", "Zadejte velikost plochy potrubí [m2]");
-        ShowErrorMessage(&window_.Form(), "Tutu hodnotu nelze počítat!");
-        ShowFailure(&window_.Form(), QStringLiteral("'abc' is not a valid floating point value"));
-        QCOMPARE(driver.seen.size(), std::size_t{3});
+        testui::CheckEachDialog(window_.Form(), [](QWidget& dialog) {
+            QCOMPARE(PoorlyContrasted(dialog).join("; "), QString());
+        });
     }
 };
 

@@ -9,13 +9,9 @@
 #include <QLocale>
 #include <QPainter>
 
-#include "error_message.h"
-#include "failure_display.h"
 #include "ui_test_support.h"
-#include "value_prompt.h"
 
 using namespace vetrolan;
-using vetrolan::testui::TModalDriver;
 
 namespace {
 
@@ -71,18 +67,10 @@ class TRightToLeftTest : public QObject {
         QComboBox& sizes = *window_.Controls().ComboBox1;
         QCOMPARE(sizes.view()->window()->layoutDirection(), Qt::LeftToRight);
 
-        TModalDriver driver;
-        for (int dialog = 0; dialog < 3; ++dialog) {
-            driver.Then([](QWidget& modal) {
-                QCOMPARE(PaintedDirection(modal), Qt::LeftToRight);
-                QCOMPARE(NotLeftToRight(modal).join("; "), QString());
-                modal.close();
-            });
-        }
-        PromptValue(&window_.Form(), "Zadání plochy", "Zadejte velikost plochy potrubí [m2]");
-        ShowErrorMessage(&window_.Form(), "Tutu hodnotu nelze počítat!");
-        ShowFailure(&window_.Form(), QStringLiteral("'' is not a valid floating point value"));
-        QCOMPARE(driver.seen.size(), std::size_t{3});
+        testui::CheckEachDialog(window_.Form(), [](QWidget& dialog) {
+            QCOMPARE(PaintedDirection(dialog), Qt::LeftToRight);
+            QCOMPARE(NotLeftToRight(dialog).join("; "), QString());
+        });
     }
 
   private Q_SLOTS:

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "error_message.h"
+#include "failure_display.h"
 #include "sentence_layout.h"
 #include "value_prompt.h"
 
@@ -126,6 +127,21 @@ void TModalDriver::Dismiss(QWidget& modal) {
     if (auto* dialog = qobject_cast<QDialog*>(&modal)) {
         dialog->reject();
     }
+}
+
+void CheckEachDialog(QWidget& owner, const std::function<void(QWidget& dialog)>& check) {
+    TModalDriver driver;
+    constexpr int Dialogs = 3;
+    for (int dialog = 0; dialog < Dialogs; ++dialog) {
+        driver.Then([&](QWidget& modal) {
+            check(modal);
+            modal.close();
+        });
+    }
+    PromptValue(&owner, "Zadání plochy", "Zadejte velikost plochy potrubí [m2]");
+    ShowErrorMessage(&owner, "Tutu hodnotu nelze počítat!");
+    ShowFailure(&owner, QStringLiteral("'abc' is not a valid floating point value"));
+    QCOMPARE(driver.seen.size(), std::size_t{Dialogs});
 }
 
 TModalDriver::TAction AnswerPrompt(const QString& answer) {

@@ -86,6 +86,10 @@ class TModalDriver : public QObject {
     std::deque<TAction> actions_;
 };
 
+// Opens each of the three dialogs over the owner once, the value prompt, the error message
+// and the failure box, runs the check on it and closes it.
+void CheckEachDialog(QWidget& owner, const std::function<void(QWidget& dialog)>& check);
+
 // Actions for the driver.
 TModalDriver::TAction AnswerPrompt(const QString& answer);  // types it, clicks OK
 TModalDriver::TAction PressKey(Qt::Key key);                // a key on the modal window
