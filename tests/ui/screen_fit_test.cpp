@@ -2,8 +2,8 @@
 // The window and its dialogs on a screen as the test runs it (VETROLAN_TEST_SCREEN and
 // QT_SCALE_FACTOR, set per run): the window stands where VETROLAN_EXPECTED_PLACE says, the
 // prompt, the error message and the failure box lie inside the screen's available area even
-// for a text far too long to show, and the formula pictures are drawn for the screen's pixel
-// ratio.
+// for a text far too long to show, and the formula pictures are drawn for the pixel ratio of
+// the screen the window is on.
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QWindow>
 
 #include "error_message.h"
 #include "failure_display.h"
@@ -201,6 +202,22 @@ class TScreenFitTest : public QObject {
         if (ratio == 1.0 || ratio == 1.5 || ratio == 2.0) {
             QVERIFY(shown.toImage().convertToFormat(QImage::Format_RGB32) ==
                     DrawingAt(drawing, ratio));
+        }
+    }
+
+    // Moved to a screen of another pixel ratio, the window shows the pictures for that one.
+    void formulaPicturesFollowTheScreen() {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2) {
+            QSKIP("this run has one screen");
+        }
+        QScreen* other = screens.at(1);
+        QVERIFY(other->devicePixelRatio() != window_.Form().devicePixelRatioF());
+        window_.Form().windowHandle()->setScreen(other);
+        QTRY_COMPARE(window_.Form().devicePixelRatioF(), other->devicePixelRatio());
+        for (const QLabel* image :
+             {window_.Controls().Image1, window_.Controls().Image2, window_.Controls().Image3}) {
+            QCOMPARE(image->pixmap().devicePixelRatio(), other->devicePixelRatio());
         }
     }
 };

@@ -23,28 +23,39 @@ namespace vetrolan::testui {
 
 namespace {
 
-// The offscreen platform's one screen is 800 × 600 unless configured: the tests configure one
-// of the size that VETROLAN_TEST_SCREEN gives ("1280x800"), by default one on which the
-// window fits at its laid-out place.
+// The offscreen platform's one screen is 800 × 600 unless configured: the tests configure the
+// screens that VETROLAN_TEST_SCREEN lists ("1280x800", or "1280x800,1280x800@2" for a second
+// one with two device pixels to a pixel, side by side), by default one on which the window
+// fits at its laid-out place.
 void ConfigureOffscreenScreen() {
     if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen")) {
         return;
     }
-    const QString size = qEnvironmentVariable("VETROLAN_TEST_SCREEN", QStringLiteral("1280x1024"));
-    const QStringList sides = size.split(QLatin1Char('x'));
-    if (sides.size() != 2) {
-        qFatal("VETROLAN_TEST_SCREEN is not WIDTHxHEIGHT: %s", qPrintable(size));
+    const QString given = qEnvironmentVariable("VETROLAN_TEST_SCREEN", QStringLiteral("1280x1024"));
+    QStringList screens;
+    int left = 0;
+    for (const QString& screen : given.split(QLatin1Char(','))) {
+        const QStringList sizeAndRatio = screen.split(QLatin1Char('@'));
+        const QStringList sides = sizeAndRatio[0].split(QLatin1Char('x'));
+        if (sides.size() != 2 || sizeAndRatio.size() > 2) {
+            qFatal("VETROLAN_TEST_SCREEN is not WIDTHxHEIGHT[@RATIO],...: %s", qPrintable(given));
+        }
+        const QString ratio = sizeAndRatio.size() == 2 ? sizeAndRatio[1] : QStringLiteral("1");
+        screens << QStringLiteral(R"({"name": "test%1", "x": %2, "y": 0, "width": %3, )"
+                                  R"("height": %4, "dpr": %5})")
+                       .arg(screens.size())
+                       .arg(left)
+                       .arg(sides[0].toInt())
+                       .arg(sides[1].toInt())
+                       .arg(ratio.toDouble());
+        left += sides[0].toInt();
     }
     static QTemporaryDir configDirectory;
     QFile config(configDirectory.filePath(QStringLiteral("screens.json")));
     if (!config.open(QIODevice::WriteOnly)) {
         qFatal("cannot write the offscreen platform's configuration");
     }
-    config.write(QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, )"
-                                R"("height": %2}]})")
-                     .arg(sides[0].toInt())
-                     .arg(sides[1].toInt())
-                     .toUtf8());
+    config.write(QStringLiteral(R"({"screens": [%1]})").arg(screens.join(", ")).toUtf8());
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
 }
