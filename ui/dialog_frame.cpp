@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include "screen_place.h"
 
@@ -25,12 +24,7 @@ void UseDialogFrame(QWidget& dialog) {
 
 namespace {
 
-// The desktop's frame around a window: from the platform once the window has one, as the
-// window's geometry may lag behind a size that has just changed.
 QMargins FrameMargins(const QWidget& window) {
-    if (const QWindow* handle = window.windowHandle()) {
-        return handle->frameMargins();
-    }
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
     return QMargins(client.left() - frame.left(), client.top() - frame.top(),
@@ -42,24 +36,22 @@ const QScreen* ScreenOf(const QWidget& dialog) {
     return parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
 }
 
-// Places a dialog as a whole window, frame included, inside the screen's available area:
-// centred on the screen, or where the dialog stands, in either case moved in just as far as
-// it must be to lie inside the available area. The frame is known only once the desktop has
-// framed the shown dialog, so a centred dialog is placed with the owner window's frame first;
-// should its own frame turn out different, or the dialog not lie inside, it is placed again
-// once, with its own frame.
-class TFramePlacing : public QObject {
-  public:
-    enum class TPlace { Centred, Kept };
+// The frame that a dialog will most likely get from the desktop: its owner window's.
+QMargins ExpectedFrame(const QWidget& dialog) {
+    const QWidget* parent = dialog.parentWidget();
+    return parent != nullptr ? FrameMargins(*parent->window()) : QMargins();
+}
 
-    TFramePlacing(QWidget& dialog, TPlace place)
-        : QObject(&dialog), dialog_(dialog), place_(place) {
+// Centres a dialog as a whole window, frame included, moved in as far as it must be to lie
+// inside the screen's available area. The frame is known only once the desktop has framed the
+// shown dialog, so the dialog is placed with the owner window's frame first; should its own
+// frame turn out different, it is placed again once, with that.
+class TFrameCentring : public QObject {
+  public:
+    explicit TFrameCentring(QWidget& dialog) : QObject(&dialog), dialog_(dialog) {
         dialog.installEventFilter(this);
-        const QWidget* parent = dialog_.parentWidget();
-        expected_ = parent != nullptr ? FrameMargins(*parent->window()) : QMargins();
-        if (place_ == TPlace::Centred) {
-            Place(expected_);
-        }
+        expected_ = ExpectedFrame(dialog_);
+        MoveCentred(expected_);
     }
 
   protected:
@@ -79,33 +71,25 @@ class TFramePlacing : public QObject {
             return;  // not framed yet
         }
         framed_ = true;  // from now on the dialog is the user's to move
-        if (frame != expected_ || place_ == TPlace::Kept) {
-            Place(frame);
+        if (frame != expected_) {
+            MoveCentred(frame);
         }
     }
 
-    void Place(const QMargins& frame) {
+    void MoveCentred(const QMargins& frame) {
         const QScreen* screen = ScreenOf(dialog_);
         if (screen == nullptr) {
             return;
         }
-        const QRect available = screen->availableGeometry();
-        // A window's position is that of its frame.
-        const QRect whole(dialog_.pos(), dialog_.size().grownBy(frame));
-        if (place_ == TPlace::Kept) {
-            if (!available.contains(whole)) {
-                dialog_.move(KeptOnScreen(whole, available));
-            }
-            return;
-        }
+        const QSize whole = dialog_.size().grownBy(frame);
         const QRect area = screen->geometry();
+        // A window's position is that of its frame.
         const QPoint centred(area.x() + (area.width() - whole.width()) / 2,
                              area.y() + (area.height() - whole.height()) / 2);
-        dialog_.move(KeptOnScreen(QRect(centred, whole.size()), available));
+        dialog_.move(KeptOnScreen(QRect(centred, whole), screen->availableGeometry()));
     }
 
     QWidget& dialog_;
-    TPlace place_;
     QMargins expected_;
     bool framed_ = false;
 };
@@ -114,11 +98,18 @@ class TFramePlacing : public QObject {
 
 void FixAndCentre(QWidget& dialog, int clientWidth, int clientHeight) {
     dialog.setFixedSize(clientWidth, clientHeight);
-    new TFramePlacing(dialog, TFramePlacing::TPlace::Centred);  // owned by the dialog
+    new TFrameCentring(dialog);  // owned by the dialog
 }
 
-void KeepOnScreen(QWidget& dialog) {
-    new TFramePlacing(dialog, TFramePlacing::TPlace::Kept);  // owned by the dialog
+void MoveOntoScreen(QWidget& dialog) {
+    const QScreen* screen = ScreenOf(dialog);
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect whole(dialog.pos(), dialog.size().grownBy(ExpectedFrame(dialog)));
+    if (!screen->availableGeometry().contains(whole)) {
+        dialog.move(KeptOnScreen(whole, screen->availableGeometry()));
+    }
 }
 
 QSize RoomOnScreen(const QWidget& dialog) {
@@ -126,9 +117,7 @@ QSize RoomOnScreen(const QWidget& dialog) {
     if (screen == nullptr) {
         return QSize();
     }
-    const QWidget* parent = dialog.parentWidget();
-    const QMargins frame = parent != nullptr ? FrameMargins(*parent->window()) : QMargins();
-    return screen->availableGeometry().size().shrunkBy(frame);
+    return screen->availableGeometry().size().shrunkBy(ExpectedFrame(dialog));
 }
 
 TFocusKeeper::TFocusKeeper()

@@ -14,9 +14,9 @@ void UseDialogFrame(QWidget& dialog);
 // will show on, moved in as far as it must be to lie inside the screen's available area.
 void FixAndCentre(QWidget& dialog, int clientWidth, int clientHeight);
 
-// Leaves the dialog where it is placed but moves it, frame included, into the screen's
-// available area once it is framed, as far as it must be.
-void KeepOnScreen(QWidget& dialog);
+// Moves a dialog about to show, where it is placed, into the screen's available area as far
+// as it must be to lie inside with a frame like its owner's.
+void MoveOntoScreen(QWidget& dialog);
 
 // The largest client size of the dialog that lies, with a frame like its owner's, inside the
 // available area of the screen it shows on.

@@ -35,13 +35,18 @@ class TFailureBox : public QMessageBox {
         const QSize room = RoomOnScreen(*this);
         setText(LaidOutSentence(
             ShortenedSentence(sentence, MostCharactersShown(room, fontMetrics().lineSpacing()))));
-        KeepOnScreen(*this);
     }
 
   protected:
-    // The box takes its size as it shows, before it is on the screen.
+    // The box takes its size as it shows, before it is on the screen; Qt has placed it by then,
+    // for the size it had before.
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
+        FitOntoScreen();
+        MoveOntoScreen(*this);
+    }
+
+    void FitOntoScreen() {
         const QSize room = RoomOnScreen(*this);
         if (FitsInto(size(), room)) {
             return;
