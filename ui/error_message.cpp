@@ -92,7 +92,7 @@ void TErrorMessage::LayOut() {
     TextLabel->setText(FittedSentence(
         KeptSentence(*this), MostCharactersShown(room, metrics.lineSpacing()),
         [&](const QString& shown) { return FitsInto(clientSize(textBounds(shown)), room); }));
-    ShowWholeSentenceWhereShortened(*TextLabel, KeptSentence(*this));
+    ReadWholeSentence(*TextLabel, KeptSentence(*this));
 
     const QRect text = textBounds(TextLabel->text());
     const QSize client = clientSize(text);

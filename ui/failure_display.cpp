@@ -35,6 +35,9 @@ class TFailureBox : public QMessageBox {
         const QSize room = RoomOnScreen(*this);
         setText(LaidOutSentence(
             ShortenedSentence(sentence, MostCharactersShown(room, fontMetrics().lineSpacing()))));
+        if (QLabel* label = Label()) {
+            ReadWholeSentence(*label, sentence);
+        }
     }
 
   protected:
@@ -58,9 +61,6 @@ class TFailureBox : public QMessageBox {
                                return FitsInto(size(), room);
                            });
         setText(fitted);
-        if (QLabel* label = Label()) {
-            ShowWholeSentenceWhereShortened(*label, sentence_);
-        }
     }
 
     // Ctrl+C copies the whole sentence, as the user reads it.

@@ -119,11 +119,8 @@ qsizetype MostCharactersShown(QSize room, int lineSpacing) {
     return lines * std::max(room.width(), 1);
 }
 
-void ShowWholeSentenceWhereShortened(QWidget& label, const QString& sentence) {
-    const QString shown = label.property("text").toString();
-    if (shown != LaidOutSentence(sentence)) {
-        label.setAccessibleName(sentence);
-    }
+void ReadWholeSentence(QWidget& label, const QString& sentence) {
+    label.setAccessibleName(sentence);
 }
 
 void KeepSentence(QWidget& dialog, const QString& sentence) {

@@ -31,9 +31,9 @@ QString FittedSentence(const QString& sentence, qsizetype limit,
 // each character at least a pixel wide: the bound beyond which no text need be laid out.
 qsizetype MostCharactersShown(QSize room, int lineSpacing);
 
-// Gives a label that shows the sentence shortened the whole sentence as its accessible name,
-// so that assistive technologies read all of it.
-void ShowWholeSentenceWhereShortened(QWidget& label, const QString& sentence);
+// Gives the label that shows the sentence, whole or shortened, the whole sentence as its
+// accessible name, so that assistive technologies read all of it, as it stands.
+void ReadWholeSentence(QWidget& label, const QString& sentence);
 
 // Lays the dialog that shows the sentence out left to right and keeps the unchanged sentence
 // with it.

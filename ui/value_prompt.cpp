@@ -76,7 +76,7 @@ void TValuePrompt::LayOut() {
         [&](const QString& shown) {
             return FitsInto(QSize(clientWidth, clientHeight(promptBounds(shown).height())), room);
         }));
-    ShowWholeSentenceWhereShortened(*PromptLabel, KeptSentence(*this));
+    ReadWholeSentence(*PromptLabel, KeptSentence(*this));
 
     const QRect prompt = promptBounds(PromptLabel->text());
     PromptLabel->setGeometry(left, top, prompt.width(), prompt.height());
