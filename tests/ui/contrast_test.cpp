@@ -15,8 +15,8 @@
 #include <map>
 #include <optional>
 
-#include "radio_group.h"
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/controls/radio_group.h"
 
 using namespace vetrolan;
 

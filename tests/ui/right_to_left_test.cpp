@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <QPainter>
 
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace vetrolan;
 
@@ -55,12 +55,10 @@ Qt::LayoutDirection PaintedDirection(QWidget& window) {
 
 }  // namespace
 
-class TRightToLeftTest : public QObject {
+class TRightToLeftTest : public testui::TWindowTest {
     Q_OBJECT
 
   private:
-    testui::TWindowFixture window_;
-
     void VerifyLeftToRight() {
         QCOMPARE(PaintedDirection(window_.Form()), Qt::LeftToRight);
         QCOMPARE(NotLeftToRight(window_.Form()).join("; "), QString());
@@ -74,9 +72,6 @@ class TRightToLeftTest : public QObject {
     }
 
   private Q_SLOTS:
-    void init() { QVERIFY(window_.Open()); }
-    void cleanup() { window_.Close(); }
-
     void windowAndDialogsReadLeftToRight() {
         if (QLocale::system().textDirection() == Qt::RightToLeft) {
             // The locale's Qt translation is loaded and asks for right to left.

@@ -14,10 +14,10 @@
 #include <QSvgRenderer>
 #include <QWindow>
 
-#include "error_message.h"
-#include "failure_display.h"
-#include "ui_test_support.h"
-#include "value_prompt.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/dialogs/error_message.h"
+#include "ui/dialogs/failure_display.h"
+#include "ui/dialogs/value_prompt.h"
 
 using namespace vetrolan;
 using vetrolan::testui::TModalDriver;
@@ -96,16 +96,10 @@ QImage DrawingAt(const QString& path, qreal scale) {
 
 }  // namespace
 
-class TScreenFitTest : public QObject {
+class TScreenFitTest : public testui::TWindowTest {
     Q_OBJECT
 
-  private:
-    testui::TWindowFixture window_;
-
   private Q_SLOTS:
-    void init() { QVERIFY(window_.Open()); }
-    void cleanup() { window_.Close(); }
-
     void windowStandsWhereItFits() {
         const QStringList expected = qEnvironmentVariable("VETROLAN_EXPECTED_PLACE").split(',');
         QCOMPARE(expected.size(), 2);
