@@ -245,8 +245,9 @@ void TForm1Controls::SetUp(QWidget& form) {
 
 void TForm1Controls::ShowFormulaPictures(qreal devicePixelRatio) const {
     for (const TControl& item : layout::MainWindowControls()) {
-        auto* image = qobject_cast<QLabel*>(Control(item.Name));
-        if (item.Kind != TControlKind::Image || image == nullptr) {
+        auto* image =
+            item.Kind == TControlKind::Image ? qobject_cast<QLabel*>(Control(item.Name)) : nullptr;
+        if (image == nullptr) {
             continue;
         }
         if (image->pixmap().isNull() || image->pixmap().devicePixelRatio() != devicePixelRatio) {
