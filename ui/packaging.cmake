@@ -1,22 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installation of the program with its manual page, desktop entry, icons, AppStream metainfo,
-# copyright and changelog, and the Debian package that CPack builds from the same install rules.
+# copyright and changelog. The Debian package is built from debian/ with dpkg-buildpackage,
+# which runs these install rules.
 include(GNUInstallDirs)
 
 # The component id of the desktop entry, the metainfo and the icons; it stays as it is. The
 # tests read it too.
 set(VETROLAN_APP_ID cz.vetrolan.vetrolan CACHE INTERNAL "The component id")
-set(VETROLAN_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
+set(VETROLAN_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/debian)
 set(VETROLAN_ICON_SIZES 16 32 48 64 128 256)
-
-# Hardening: relocations read-only and every symbol bound at start.
-target_link_options(vetrolan PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
-set_target_properties(vetrolan PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
 install(TARGETS vetrolan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(UNIX AND NOT APPLE)
-    # A stripped install (cpack, cmake --install --strip) also drops the compiler's notes.
+    # A stripped install (cmake --install --strip) also drops the compiler's notes.
     install(CODE "
         if(CMAKE_INSTALL_DO_STRIP)
             execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
@@ -48,6 +45,8 @@ if(UNIX AND NOT APPLE)
         list(APPEND icon_pngs ${png})
         install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
     endforeach()
+    # The icon test looks at the rendered PNGs.
+    set(VETROLAN_ICON_PNGS ${icon_pngs} CACHE INTERNAL "The rendered hicolor icons")
     install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
             RENAME ${VETROLAN_APP_ID}.svg)
 
@@ -81,34 +80,3 @@ if(UNIX AND NOT APPLE)
     install(FILES ${VETROLAN_PACKAGING_DIR}/copyright ${changelog}
             DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vetrolan)
 endif()
-
-set(CPACK_PACKAGE_NAME vetrolan)
-set(CPACK_PACKAGE_VENDOR "Vetrolan")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "air duct sizing calculator with a Czech interface")
-# The extended description, in lines that Debian's tools show as they stand.
-set(CPACK_PACKAGE_DESCRIPTION "\
-Aerodux is a desktop calculator with which ventilation and air-conditioning
-engineers size air ducts. The engineer picks a set of quantities and the
-shape of the duct (round, rectangular from a list of sizes, or a given
-area), types the known values and lets it compute the missing one: the heat
-load, the temperature difference, the volume flow, the air velocity, or the
-cross-section area together with the round diameter or the second side of a
-rectangular duct.
-
-All arithmetic runs in the 80-bit extended floating-point format and every
-result is written with 15 significant digits, so the figures are
-reproducible to the last digit. The user interface is Czech.")
-set(CPACK_PACKAGE_CONTACT "Vetrolan maintainers <maintainers@vetrolan.invalid>")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_GENERATOR DEB)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION math)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_STRIP_FILES ON)
-# Liberation Sans stands in for the layout's face; DejaVu Sans is its fallback.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
-# Components of other parts of the tree (tests, benchmarks) are not packaged.
-set(CPACK_COMPONENTS_ALL Unspecified)
-include(CPack)
