@@ -171,9 +171,9 @@ check_deb() {
 check_cf_protection() {
     local archive members marked
     for archive; do
-        members=$(ar t "$archive" | grep -c '\.o$')
-        marked=$(readelf --notes "$archive" | grep -c 'x86 feature: IBT, SHSTK')
-        ((marked == members)) ||
+        members=$(ar t "$archive" | grep -c '\.o$' || true)
+        marked=$(readelf --notes "$archive" | grep -c 'x86 feature: IBT, SHSTK' || true)
+        ((members > 0 && marked == members)) ||
             fail "${archive##*/}: $marked of its $members objects built with -fcf-protection"
     done
     echo "PASS: the program's code carries the control-flow protection markers"

@@ -46,8 +46,19 @@ QStringList IconPaths() {
     return QStringLiteral(VETROLAN_ICON_PNGS).split(QLatin1Char('|'));
 }
 
-QImage ReadIcon(const QString& path) {
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+// The pixels of the icon at PATH whose opacity is at least LEAST_ALPHA; none where it cannot
+// be read.
+QList<QRgb> IconPixels(const QString& path, int leastAlpha) {
+    const QImage icon = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QList<QRgb> pixels;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            if (qAlpha(icon.pixel(x, y)) >= leastAlpha) {
+                pixels << icon.pixel(x, y);
+            }
+        }
+    }
+    return pixels;
 }
 
 }  // namespace
@@ -81,24 +92,15 @@ class TIconTest : public QObject {
     void StandsOutFromPanels() {
         QFETCH(QString, path);
         QFETCH(QRgb, panel);
-        const QImage icon = ReadIcon(path);
-        QVERIFY2(!icon.isNull(), qPrintable(path));
-        int drawn = 0;
-        int standingOut = 0;
-        for (int y = 0; y < icon.height(); ++y) {
-            for (int x = 0; x < icon.width(); ++x) {
-                const QRgb pixel = icon.pixel(x, y);
-                if (qAlpha(pixel) == 0) {
-                    continue;
-                }
-                ++drawn;
-                standingOut += Contrast(Over(pixel, panel), panel) >= GraphicsContrast;
-            }
-        }
-        QVERIFY(drawn > 0);
+        const QList<QRgb> drawn = IconPixels(path, 1);
+        QVERIFY2(!drawn.isEmpty(), qPrintable(path));
+        const auto standingOut = std::count_if(drawn.begin(), drawn.end(), [panel](QRgb pixel) {
+            return Contrast(Over(pixel, panel), panel) >= GraphicsContrast;
+        });
         QVERIFY2(
-            standingOut >= LeastShareStandingOut * drawn,
-            qPrintable(QStringLiteral("%1 of %2 pixels stand out").arg(standingOut).arg(drawn)));
+            standingOut >= LeastShareStandingOut * drawn.size(),
+            qPrintable(
+                QStringLiteral("%1 of %2 pixels stand out").arg(standingOut).arg(drawn.size())));
     }
 
     // The lines against their ground: among the icon's opaque pixels the darkest and the
@@ -112,18 +114,13 @@ class TIconTest : public QObject {
 
     void LinesStandOutFromTheirGround() {
         QFETCH(QString, path);
-        const QImage icon = ReadIcon(path);
-        QVERIFY2(!icon.isNull(), qPrintable(path));
+        const QList<QRgb> opaque = IconPixels(path, 255);
+        QVERIFY2(!opaque.isEmpty(), qPrintable(path));
         double darkest = 1.0;
         double lightest = 0.0;
-        for (int y = 0; y < icon.height(); ++y) {
-            for (int x = 0; x < icon.width(); ++x) {
-                const QRgb pixel = icon.pixel(x, y);
-                if (qAlpha(pixel) == 255) {
-                    darkest = std::min(darkest, Luminance(pixel));
-                    lightest = std::max(lightest, Luminance(pixel));
-                }
-            }
+        for (const QRgb pixel : opaque) {
+            darkest = std::min(darkest, Luminance(pixel));
+            lightest = std::max(lightest, Luminance(pixel));
         }
         QVERIFY2((lightest + 0.05) / (darkest + 0.05) >= GraphicsContrast,
                  qPrintable(QStringLiteral("luminance %1 to %2").arg(darkest).arg(lightest)));

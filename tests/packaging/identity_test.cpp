@@ -141,18 +141,6 @@ class TIdentityTest : public QObject {
                  qPrintable(key + QStringLiteral("=") + english));
     }
 
-    void DesktopEntryKeywordsFindTheProgram() {
-        const auto keys = DesktopEntryKeys(ReadResource(id_ + QStringLiteral(".desktop")));
-        const QStringList english = DesktopList(keys.value(QStringLiteral("Keywords")));
-        const QStringList czech = DesktopList(keys.value(QStringLiteral("Keywords[cs]")));
-        for (const QString& word : EnglishKeywords + CzechKeywords) {
-            QVERIFY2(english.contains(word), qPrintable(word));
-        }
-        for (const QString& word : CzechKeywords) {
-            QVERIFY2(czech.contains(word), qPrintable(word));
-        }
-    }
-
     void MetainfoIsEnglishWithCzech_data() {
         QTest::addColumn<QString>("element");
         for (const char* element : {"summary", "developer_name", "p"}) {
@@ -174,14 +162,27 @@ class TIdentityTest : public QObject {
         }
     }
 
-    void MetainfoKeywordsFindTheProgram() {
-        const auto keywords = MetainfoTexts(ReadResource(id_ + QStringLiteral(".metainfo.xml")),
+    // The keywords of the desktop entry and of the metainfo, by language.
+    void KeywordsFindTheProgram_data() {
+        QTest::addColumn<QStringList>("english");
+        QTest::addColumn<QStringList>("czech");
+        const auto entry = DesktopEntryKeys(ReadResource(id_ + QStringLiteral(".desktop")));
+        QTest::newRow("desktop entry") << DesktopList(entry.value(QStringLiteral("Keywords")))
+                                       << DesktopList(entry.value(QStringLiteral("Keywords[cs]")));
+        const auto metainfo = MetainfoTexts(ReadResource(id_ + QStringLiteral(".metainfo.xml")),
                                             QStringLiteral("keyword"));
+        QTest::newRow("metainfo") << metainfo.values(QString())
+                                  << metainfo.values(QStringLiteral("cs"));
+    }
+
+    void KeywordsFindTheProgram() {
+        QFETCH(QStringList, english);
+        QFETCH(QStringList, czech);
         for (const QString& word : EnglishKeywords + CzechKeywords) {
-            QVERIFY2(keywords.values(QString()).contains(word), qPrintable(word));
+            QVERIFY2(english.contains(word), qPrintable(word));
         }
         for (const QString& word : CzechKeywords) {
-            QVERIFY2(keywords.values(QStringLiteral("cs")).contains(word), qPrintable(word));
+            QVERIFY2(czech.contains(word), qPrintable(word));
         }
     }
 
