@@ -132,7 +132,8 @@ check_deb() {
     skip_without lintian lintian
     skip_without hardening-check devscripts
     local changelog_version
-    changelog_version=$(dpkg-parsechangelog --file "$source_dir/debian/changelog" --show-field Version)
+    changelog_version=$(dpkg-parsechangelog --file "$source_dir/debian/changelog" \
+        --show-field Version)
     [[ "$changelog_version" == "$version" ]] ||
         fail "debian/changelog is at $changelog_version, the program at $version"
     local out=$build/package-check
@@ -179,25 +180,29 @@ check_cf_protection() {
     echo "PASS: the program's code carries the control-flow protection markers"
 }
 
+is_x86_64() {
+    readelf --file-header "$1" | grep -q 'Machine: *Advanced Micro Devices X86-64'
+}
+
 # hardening-check on PROGRAM: PIE, the stack protector and full RELRO. _FORTIFY_SOURCE leaves no
 # trace in a program that makes no libc call whose buffer size the compiler knows, as this one;
 # the build's probe shows it instead. -fcf-protection shows on the program's own objects in the
 # ARCHIVEs where the C library's start files carry no CET marker (Debian 12's do not, so no
-# executable linked with them has it); without ARCHIVEs it is not asked for.
+# executable linked with them has it); without ARCHIVEs, or off x86, it is not asked for.
 check_hardened_program() {
     local program=$1 options=(--nofortify)
     shift
     skip_without hardening-check devscripts
     skip_without readelf binutils
-    if readelf --file-header "$program" | grep -q 'Machine: *Advanced Micro Devices X86-64'; then
+    if (($# == 0)) || ! is_x86_64 "$program"; then
+        options+=(--nocfprotection)
+    else
         local start_file
         start_file=$(${CXX:-c++} -print-file-name=Scrt1.o)
         if ! readelf --notes "$start_file" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; then
             options+=(--nocfprotection)
-            (($# == 0)) || check_cf_protection "$@"
+            check_cf_protection "$@"
         fi
-    else
-        options+=(--nocfprotection)
     fi
     hardening-check "${options[@]}" "$program" ||
         fail "hardening-check ${options[*]} ${program##*/}"
@@ -243,7 +248,8 @@ case ${1:-} in
     hardening) check_hardening "${@:2}" ;;
     licence) check_licence "$2" ;;
     *)
-        echo "usage: $0 desktop FILE | metainfo FILE | deb BUILD_DIR VERSION | hardening BUILD_DIR PROBE ARCHIVE... | licence SOURCE_DIR" >&2
+        echo "usage: $0 desktop FILE | metainfo FILE | deb BUILD_DIR VERSION |" \
+            "hardening BUILD_DIR PROBE ARCHIVE... | licence SOURCE_DIR" >&2
         exit 2
         ;;
 esac
