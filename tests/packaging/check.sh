@@ -163,9 +163,31 @@ check_deb() {
         archives=("$objects/core/libvetrolan_core.a" "$objects/ui/libvetrolan_ui.a")
     fi
     check_hardened_program "$out/root/usr/bin/vetrolan" "${archives[@]}"
-    bash "$source_dir/tests/packaging/installed_program.sh" "$out/root/usr/bin/vetrolan" \
-        "$version" || fail "the packaged program"
+    run_autopkgtests "$tree" "$out/root"
     check_lintian "$changes"
+}
+
+# The autopkgtests of debian/tests/control in the source TREE, with the package's files under
+# ROOT first on the PATH in place of an installed package. The control file is read line by
+# line: its Test-Command lines and the tests named by its Tests lines.
+run_autopkgtests() {
+    local tree=$1 root=$2 line name
+    while IFS= read -r line; do
+        case $line in
+            "Test-Command: "*)
+                (cd "$tree" && PATH=$root/usr/bin:$PATH sh -c "${line#Test-Command: }") ||
+                    fail "autopkgtest command: ${line#Test-Command: }"
+                echo "PASS: autopkgtest command ${line#Test-Command: }"
+                ;;
+            "Tests: "*)
+                for name in ${line#Tests: }; do
+                    (cd "$tree" && PATH=$root/usr/bin:$PATH "debian/tests/${name%,}") ||
+                        fail "autopkgtest ${name%,}"
+                    echo "PASS: autopkgtest ${name%,}"
+                done
+                ;;
+        esac
+    done <"$tree/debian/tests/control"
 }
 
 # The ELF notes of every member of an x86 archive carry the CET markers of -fcf-protection.
