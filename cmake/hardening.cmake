@@ -19,19 +19,33 @@ if(NOT VETROLAN_HARDENING OR VETROLAN_SANITIZE OR VETROLAN_BUILD_FUZZERS
 endif()
 
 include(CheckCXXCompilerFlag)
+include(CheckCXXSourceCompiles)
 include(CheckPIESupported)
 
 set(vetrolan_optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
-# _FORTIFY_SOURCE is undefined first, so that a level from the compiler's defaults or CPPFLAGS
-# is replaced rather than redefined (a warning); it needs optimisation to work at all.
-set(vetrolan_hardening_flags -fstack-protector-strong -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
+# What the compiler's defaults or the packager's CXXFLAGS already choose stays as it is, so that
+# a stronger stack protector or a higher _FORTIFY_SOURCE level (3 on some distributions) is
+# never lowered, nor anything a packager turned off turned on again.
+set(vetrolan_hardening_flags)
+if(NOT CMAKE_CXX_FLAGS MATCHES "-f(no-)?stack-protector")
+    list(APPEND vetrolan_hardening_flags -fstack-protector-strong)
+endif()
+# _FORTIFY_SOURCE works only where the compiler optimises; some compilers define it there.
+set(CMAKE_REQUIRED_FLAGS -O2)
+check_cxx_source_compiles("#ifndef _FORTIFY_SOURCE\n#error\n#endif\nint main() {}"
+                          VETROLAN_FORTIFY_SOURCE_PREDEFINED)
+unset(CMAKE_REQUIRED_FLAGS)
+if(NOT VETROLAN_FORTIFY_SOURCE_PREDEFINED AND NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
+    list(APPEND vetrolan_hardening_flags -D_FORTIFY_SOURCE=2)
+endif()
 check_cxx_compiler_flag(-fstack-clash-protection VETROLAN_HAS_STACK_CLASH_PROTECTION)
-if(VETROLAN_HAS_STACK_CLASH_PROTECTION)
+if(VETROLAN_HAS_STACK_CLASH_PROTECTION
+   AND NOT CMAKE_CXX_FLAGS MATCHES "-f(no-)?stack-clash-protection")
     list(APPEND vetrolan_hardening_flags -fstack-clash-protection)
 endif()
 # x86 only: Intel CET's branch tracking and shadow stack markers.
 check_cxx_compiler_flag(-fcf-protection VETROLAN_HAS_CF_PROTECTION)
-if(VETROLAN_HAS_CF_PROTECTION)
+if(VETROLAN_HAS_CF_PROTECTION AND NOT CMAKE_CXX_FLAGS MATCHES "-fcf-protection")
     list(APPEND vetrolan_hardening_flags -fcf-protection)
 endif()
 foreach(flag IN LISTS vetrolan_hardening_flags)
