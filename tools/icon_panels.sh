@@ -10,7 +10,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-icon-panels.png}
-icons=${2:-$root/build}/ui/icons
+icons=${2:-$root/build}/packaging/icons
 name=cz.vetrolan.vetrolan.png
 [[ -f "$icons/256x256/$name" ]] || { echo "no icons in $icons; build first" >&2; exit 1; }
 

@@ -3,9 +3,10 @@
 # Checks of what the package carries, each with the tool a distribution uses for it:
 #   check.sh desktop FILE        desktop-file-validate
 #   check.sh metainfo FILE       appstreamcli validate --pedantic, nothing reported at all
-#   check.sh deb BUILD_DIR VERSION
+#   check.sh deb BUILD_DIR VERSION ID
 #                                builds the source and binary packages from debian/ with
-#                                dpkg-buildpackage, checks the .deb's contents, description,
+#                                dpkg-buildpackage, checks the .deb's contents (the files
+#                                named after the component id ID), description,
 #                                hardening and program, and lintian on the .changes down to
 #                                pedantic and experimental tags, no tag at all
 #   check.sh hardening BUILD_DIR PROBE ARCHIVE...
@@ -57,7 +58,7 @@ png_size() {
 }
 
 check_contents() {
-    local root=$1 id=cz.vetrolan.vetrolan
+    local root=$1 id=$2
     local expected=(
         usr/bin/vetrolan
         usr/share/man/man1/vetrolan.1.gz
@@ -126,7 +127,7 @@ copy_source() {
 }
 
 check_deb() {
-    local build=$1 version=$2
+    local build=$1 version=$2 id=$3
     skip_without dpkg-buildpackage dpkg-dev
     skip_without dh debhelper
     skip_without lintian lintian
@@ -152,7 +153,7 @@ check_deb() {
         fail "dpkg-buildpackage made no ${deb##*/} and ${changes##*/}: $(ls "$out")"
     echo "built ${deb##*/} and ${changes##*/}"
     dpkg-deb -x "$deb" "$out/root"
-    check_contents "$out/root"
+    check_contents "$out/root" "$id"
     check_description "$deb"
     # Debian's build flags bring _FORTIFY_SOURCE in every compilation.
     grep -E '\-c [^ ]+\.cpp$' "$out/build.log" | grep -vq -- '-D_FORTIFY_SOURCE=' &&
@@ -160,7 +161,8 @@ check_deb() {
     # Control-flow protection where they bring it too (Debian 12's do not).
     local objects=$tree/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE) archives=()
     if grep -E '\-c [^ ]+\.cpp$' "$out/build.log" | grep -q -- '-fcf-protection'; then
-        archives=("$objects/core/libvetrolan_core.a" "$objects/ui/libvetrolan_ui.a")
+        archives=("$objects/core/libvetrolan_core.a" "$objects/layout/libvetrolan_layout.a"
+            "$objects/ui/libvetrolan_ui.a")
     fi
     check_hardened_program "$out/root/usr/bin/vetrolan" "${archives[@]}"
     run_autopkgtests "$tree" "$out/root"
@@ -266,11 +268,11 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 case ${1:-} in
     desktop) check_desktop "$2" ;;
     metainfo) check_metainfo "$2" ;;
-    deb) check_deb "$2" "$3" ;;
+    deb) check_deb "$2" "$3" "$4" ;;
     hardening) check_hardening "${@:2}" ;;
     licence) check_licence "$2" ;;
     *)
-        echo "usage: $0 desktop FILE | metainfo FILE | deb BUILD_DIR VERSION |" \
+        echo "usage: $0 desktop FILE | metainfo FILE | deb BUILD_DIR VERSION ID |" \
             "hardening BUILD_DIR PROBE ARCHIVE... | licence SOURCE_DIR" >&2
         exit 2
         ;;

@@ -12,8 +12,8 @@
 namespace {
 
 constexpr double GraphicsContrast = 3.0;
-// The least share of the icon's pixels that must stand out from a panel.
-constexpr double LeastShareStandingOut = 0.25;
+// At least one in this many of the icon's pixels must stand out from a panel.
+constexpr qsizetype StandingOutOneIn = 4;
 
 double Linear(int channel) {
     const double value = channel / 255.0;
@@ -98,7 +98,7 @@ class TIconTest : public QObject {
             return Contrast(Over(pixel, panel), panel) >= GraphicsContrast;
         });
         QVERIFY2(
-            standingOut >= LeastShareStandingOut * drawn.size(),
+            standingOut * StandingOutOneIn >= drawn.size(),
             qPrintable(
                 QStringLiteral("%1 of %2 pixels stand out").arg(standingOut).arg(drawn.size())));
     }
