@@ -61,6 +61,7 @@ check_contents() {
     local root=$1 id=$2
     local expected=(
         usr/bin/vetrolan
+        usr/libexec/vetrolan/libvetrolan_print.so
         usr/share/man/man1/vetrolan.1.gz
         usr/share/man/cs/man1/vetrolan.1.gz
         usr/share/doc/vetrolan/copyright
@@ -208,9 +209,9 @@ is_x86_64() {
     readelf --file-header "$1" | grep -q 'Machine: *Advanced Micro Devices X86-64'
 }
 
-# hardening-check on PROGRAM: PIE, the stack protector and full RELRO. _FORTIFY_SOURCE leaves no
-# trace in a program that makes no libc call whose buffer size the compiler knows, as this one;
-# the build's probe shows it instead. -fcf-protection shows on the program's own objects in the
+# hardening-check on PROGRAM and its modules: PIE, the stack protector and full RELRO.
+# _FORTIFY_SOURCE leaves no trace in a program that makes no libc call whose buffer size the
+# compiler knows, as this one; the build's probe shows it instead. -fcf-protection shows on the program's own objects in the
 # ARCHIVEs where the C library's start files carry no CET marker (Debian 12's do not, so no
 # executable linked with them has it); without ARCHIVEs, or off x86, it is not asked for.
 check_hardened_program() {
@@ -228,9 +229,14 @@ check_hardened_program() {
             check_cf_protection "$@"
         fi
     fi
-    hardening-check "${options[@]}" "$program" ||
-        fail "hardening-check ${options[*]} ${program##*/}"
-    echo "PASS: hardening-check ${options[*]} ${program##*/}"
+    # The program's modules beside it (libexec/vetrolan/*.so) too.
+    local binaries=("$program") module
+    for module in "${program%/bin/*}"/libexec/vetrolan/*.so; do
+        [[ -f "$module" ]] && binaries+=("$module")
+    done
+    hardening-check "${options[@]}" "${binaries[@]}" ||
+        fail "hardening-check ${options[*]} ${binaries[*]##*/}"
+    echo "PASS: hardening-check ${options[*]} ${binaries[*]##*/}"
 }
 
 # The program of an optimised build, installed as a user installs it, and the probe compiled
