@@ -19,7 +19,7 @@ test_packages=(
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
     libx11-dev libxext-dev xvfb xauth openbox imagemagick x11-utils xdotool time locales qt6ct
-    dpkg-dev lintian appstream desktop-file-utils
+    dpkg-dev build-essential debhelper devscripts lintian appstream desktop-file-utils
     dbus at-spi2-core python3-pyatspi
     g++-aarch64-linux-gnu qemu-user googletest libmpfr-dev:arm64 libgmp-dev:arm64
     g++-mingw-w64-x86-64-posix wine64

@@ -3,9 +3,16 @@
 # Checks of what the package carries, each with the tool a distribution uses for it:
 #   check.sh desktop FILE        desktop-file-validate
 #   check.sh metainfo FILE       appstreamcli validate --pedantic, nothing reported at all
-#   check.sh deb BUILD_DIR ID    builds the .deb with CPack and checks its contents (the
-#                                files named after the component id ID) and lintian down
-#                                to pedantic tags, no tag at all
+#   check.sh deb BUILD_DIR VERSION ID
+#                                builds the source and binary packages from debian/ with
+#                                dpkg-buildpackage, checks the .deb's contents (the files
+#                                named after the component id ID), description,
+#                                hardening and program, and lintian on the .changes down to
+#                                pedantic and experimental tags, no tag at all
+#   check.sh hardening BUILD_DIR PROBE ARCHIVE...
+#                                hardening-check on the program installed from an optimised
+#                                build, _FORTIFY_SOURCE on the probe archive, -fcf-protection
+#                                on the program's archives
 #   check.sh licence SOURCE_DIR  every tracked source, build and script file names its
 #                                licence with an SPDX identifier
 # A missing tool skips the check (exit code 77) with a message naming its Debian package.
@@ -54,6 +61,7 @@ check_contents() {
     local root=$1 id=$2
     local expected=(
         usr/bin/vetrolan
+        usr/libexec/vetrolan/libvetrolan_print.so
         usr/share/man/man1/vetrolan.1.gz
         usr/share/man/cs/man1/vetrolan.1.gz
         usr/share/doc/vetrolan/copyright
@@ -75,42 +83,179 @@ check_contents() {
         [[ $(png_size "$path") == "${size}x${size}" ]] ||
             fail "/${path#"$root"/} is $(png_size "$path"), not ${size}x${size}"
     done
-    cmp -s "$root/usr/share/doc/vetrolan/copyright" "$source_dir/packaging/debian/copyright" ||
-        fail "the packaged copyright file differs from packaging/debian/copyright"
+    cmp -s "$root/usr/share/doc/vetrolan/copyright" "$source_dir/debian/copyright" ||
+        fail "the packaged copyright file differs from debian/copyright"
     echo "PASS: the package holds the program, manual page, copyright, changelog, desktop entry, metainfo and icons"
 }
 
-check_deb() {
-    local build=$1 id=$2
-    skip_without cpack cmake
-    skip_without dpkg-deb dpkg
-    skip_without lintian lintian
-    local out=$build/package-check
-    rm -rf "$out"
-    mkdir -p "$out"
-    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 ||
-        fail "cpack: $(cat "$out/cpack.log")"
-    local debs=("$out"/vetrolan_*.deb)
-    [[ -f "${debs[0]}" ]] || fail "cpack made no vetrolan_*.deb"
-    echo "built ${debs[0]##*/}"
-    dpkg-deb -x "${debs[0]}" "$out/root"
-    check_contents "$out/root" "$id"
-
+# lintian on FILE (a .deb or a .changes with its source and binaries): every tag shows, down to
+# pedantic and experimental ones, and any tag fails.
+check_lintian() {
     local report status=0
-    # Every tag shows, down to pedantic and experimental ones, and every tag fails.
     report=$(lintian --display-level '>=pedantic' --display-experimental --tag-display-limit 0 \
-        --fail-on error,warning,info,pedantic,experimental "${debs[0]}" 2>&1) || status=$?
-    echo "lintian --display-level '>=pedantic' --display-experimental:"
+        --fail-on error,warning,info,pedantic,experimental "$1" 2>&1) || status=$?
+    echo "lintian --display-level '>=pedantic' --display-experimental ${1##*/}:"
     echo "${report:-(no tags)}"
     ((status == 0)) || fail "lintian exited with $status"
     if grep -qE '^[EWIPXO]: ' <<<"$report"; then
         fail "lintian reports tags"
     fi
-    echo "PASS: lintian reports nothing"
+    echo "PASS: lintian reports nothing on ${1##*/}"
+}
+
+# The extended description starts with the program's name as the package spells it.
+check_description() {
+    local description name
+    description=$(dpkg-deb --field "$1" Description | sed -n 2p)
+    name=$(dpkg-deb --field "$1" Package)
+    [[ "${description,,}" == " $name "* ]] ||
+        fail "the description names the program otherwise than the package '$name':$description"
+    echo "PASS: the description names the program '$name'"
+}
+
+# The source tree as git tracks it (with changes not yet committed), or the whole tree where it
+# is no checkout.
+copy_source() {
+    local from=$1 to=$2
+    mkdir -p "$to"
+    if git -C "$from" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        (cd "$from" && git ls-files -z --cached --others --exclude-standard |
+            xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
+            tar --null --files-from=- -cf -) | tar -xf - -C "$to"
+    else
+        tar -C "$from" --exclude='./build*' -cf - . | tar -xf - -C "$to"
+    fi
+}
+
+check_deb() {
+    local build=$1 version=$2 id=$3
+    skip_without dpkg-buildpackage dpkg-dev
+    skip_without dh debhelper
+    skip_without lintian lintian
+    skip_without hardening-check devscripts
+    local changelog_version
+    changelog_version=$(dpkg-parsechangelog --file "$source_dir/debian/changelog" \
+        --show-field Version)
+    [[ "$changelog_version" == "$version" ]] ||
+        fail "debian/changelog is at $changelog_version, the program at $version"
+    local out=$build/package-check
+    rm -rf "$out"
+    local tree=$out/vetrolan-$version
+    copy_source "$source_dir" "$tree"
+    # The tests ran in the build that runs this check.
+    (cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=${VETROLAN_PACKAGE_JOBS:-8}" \
+        dpkg-buildpackage -us -uc -Pnocheck >"$out/build.log" 2>&1) ||
+        fail "dpkg-buildpackage: $(tail -n 40 "$out/build.log")"
+    local arch deb changes
+    arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+    deb=$out/vetrolan_${version}_$arch.deb
+    changes=$out/vetrolan_${version}_$arch.changes
+    [[ -f "$deb" && -f "$changes" ]] ||
+        fail "dpkg-buildpackage made no ${deb##*/} and ${changes##*/}: $(ls "$out")"
+    echo "built ${deb##*/} and ${changes##*/}"
+    dpkg-deb -x "$deb" "$out/root"
+    check_contents "$out/root" "$id"
+    check_description "$deb"
+    # Debian's build flags bring _FORTIFY_SOURCE in every compilation.
+    grep -E '\-c [^ ]+\.cpp$' "$out/build.log" | grep -vq -- '-D_FORTIFY_SOURCE=' &&
+        fail "a compilation without _FORTIFY_SOURCE in $out/build.log"
+    # Control-flow protection where they bring it too (Debian 12's do not).
+    local objects=$tree/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE) archives=()
+    if grep -E '\-c [^ ]+\.cpp$' "$out/build.log" | grep -q -- '-fcf-protection'; then
+        archives=("$objects/core/libvetrolan_core.a" "$objects/layout/libvetrolan_layout.a"
+            "$objects/ui/libvetrolan_ui.a")
+    fi
+    check_hardened_program "$out/root/usr/bin/vetrolan" "${archives[@]}"
+    run_autopkgtests "$tree" "$out/root"
+    check_lintian "$changes"
+}
+
+# The autopkgtests of debian/tests/control in the source TREE, with the package's files under
+# ROOT first on the PATH in place of an installed package. The control file is read line by
+# line: its Test-Command lines and the tests named by its Tests lines.
+run_autopkgtests() {
+    local tree=$1 root=$2 line name
+    while IFS= read -r line; do
+        case $line in
+            "Test-Command: "*)
+                (cd "$tree" && PATH=$root/usr/bin:$PATH sh -c "${line#Test-Command: }") ||
+                    fail "autopkgtest command: ${line#Test-Command: }"
+                echo "PASS: autopkgtest command ${line#Test-Command: }"
+                ;;
+            "Tests: "*)
+                for name in ${line#Tests: }; do
+                    (cd "$tree" && PATH=$root/usr/bin:$PATH "debian/tests/${name%,}") ||
+                        fail "autopkgtest ${name%,}"
+                    echo "PASS: autopkgtest ${name%,}"
+                done
+                ;;
+        esac
+    done <"$tree/debian/tests/control"
+}
+
+# The ELF notes of every member of an x86 archive carry the CET markers of -fcf-protection.
+check_cf_protection() {
+    local archive members marked
+    for archive; do
+        members=$(ar t "$archive" | grep -c '\.o$' || true)
+        marked=$(readelf --notes "$archive" | grep -c 'x86 feature: IBT, SHSTK' || true)
+        ((members > 0 && marked == members)) ||
+            fail "${archive##*/}: $marked of its $members objects built with -fcf-protection"
+    done
+    echo "PASS: the program's code carries the control-flow protection markers"
+}
+
+is_x86_64() {
+    readelf --file-header "$1" | grep -q 'Machine: *Advanced Micro Devices X86-64'
+}
+
+# hardening-check on PROGRAM and its modules: PIE, the stack protector and full RELRO.
+# _FORTIFY_SOURCE leaves no trace in a program that makes no libc call whose buffer size the
+# compiler knows, as this one; the build's probe shows it instead. -fcf-protection shows on the program's own objects in the
+# ARCHIVEs where the C library's start files carry no CET marker (Debian 12's do not, so no
+# executable linked with them has it); without ARCHIVEs, or off x86, it is not asked for.
+check_hardened_program() {
+    local program=$1 options=(--nofortify)
+    shift
+    skip_without hardening-check devscripts
+    skip_without readelf binutils
+    if (($# == 0)) || ! is_x86_64 "$program"; then
+        options+=(--nocfprotection)
+    else
+        local start_file
+        start_file=$(${CXX:-c++} -print-file-name=Scrt1.o)
+        if ! readelf --notes "$start_file" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; then
+            options+=(--nocfprotection)
+            check_cf_protection "$@"
+        fi
+    fi
+    # The program's modules beside it (libexec/vetrolan/*.so) too.
+    local binaries=("$program") module
+    for module in "${program%/bin/*}"/libexec/vetrolan/*.so; do
+        [[ -f "$module" ]] && binaries+=("$module")
+    done
+    hardening-check "${options[@]}" "${binaries[@]}" ||
+        fail "hardening-check ${options[*]} ${binaries[*]##*/}"
+    echo "PASS: hardening-check ${options[*]} ${binaries[*]##*/}"
+}
+
+# The program of an optimised build, installed as a user installs it, and the probe compiled
+# with its flags that shows _FORTIFY_SOURCE.
+check_hardening() {
+    local build=$1 probe=$2
+    shift 2
+    local root=$build/hardening-check
+    rm -rf "$root"
+    DESTDIR=$root cmake --install "$build" --prefix /usr --strip >"$build/hardening-install.log" ||
+        fail "cmake --install: $(cat "$build/hardening-install.log")"
+    nm "$probe" | grep -q ' U __memcpy_chk$' ||
+        fail "the probe calls memcpy unchecked: no _FORTIFY_SOURCE"
+    echo "PASS: _FORTIFY_SOURCE checks the probe's memcpy"
+    check_hardened_program "$root/usr/bin/vetrolan" "$@"
 }
 
 # Files that carry no comment: data, pictures, the licence itself and Debian's own formats.
-licence_exempt='^(fuzz/corpus/|LICENSE$|README\.md$|\.gitignore$|packaging/debian/(changelog|copyright)$)|\.(ico|png)$'
+licence_exempt='^(fuzz/corpus/|LICENSE$|README\.md$|\.gitignore$|debian/(changelog|copyright|source/format)$)|\.(ico|png)$'
 
 check_licence() {
     skip_without git git
@@ -129,10 +274,12 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 case ${1:-} in
     desktop) check_desktop "$2" ;;
     metainfo) check_metainfo "$2" ;;
-    deb) check_deb "$2" "$3" ;;
+    deb) check_deb "$2" "$3" "$4" ;;
+    hardening) check_hardening "${@:2}" ;;
     licence) check_licence "$2" ;;
     *)
-        echo "usage: $0 desktop FILE | metainfo FILE | deb BUILD_DIR | licence SOURCE_DIR" >&2
+        echo "usage: $0 desktop FILE | metainfo FILE | deb BUILD_DIR VERSION ID |" \
+            "hardening BUILD_DIR PROBE ARCHIVE... | licence SOURCE_DIR" >&2
         exit 2
         ;;
 esac

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program as installed, without a build tree: what autopkgtest runs on the installed
+# package and the packaging tests on the built program and on the one in the .deb.
+#
+#   bash installed_program.sh PROGRAM VERSION
+#
+# It answers --version and --help, and it starts its window on Qt's offscreen platform and
+# stays up until it is ended.
+set -uo pipefail
+program=$1
+version=$2
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+runtime_dir=$(mktemp -d)
+trap 'rm -rf "$runtime_dir"' EXIT
+chmod 700 "$runtime_dir"
+run() {
+    env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$runtime_dir" \
+        "$@"
+}
+
+out=$(run timeout 20 "$program" --version 2>&1)
+status=$?
+if [[ $status -ne 0 || "$out" != "Vetrolan $version" ]]; then
+    fail "--version: status $status, printed '$out', expected 'Vetrolan $version'"
+else
+    echo "ok: --version prints '$out'"
+fi
+
+out=$(run timeout 20 "$program" --help 2>&1)
+status=$?
+if [[ $status -ne 0 || "$out" != *--version* ]]; then
+    fail "--help: status $status, printed: $out"
+else
+    echo "ok: --help"
+fi
+
+# The window is built and shown offscreen; the program is still running when it is ended.
+log=$runtime_dir/offscreen.log
+run QT_QPA_PLATFORM=offscreen "$program" >"$log" 2>&1 &
+pid=$!
+sleep 3
+if kill -0 "$pid" 2>/dev/null; then
+    kill -TERM "$pid"
+    wait "$pid"
+    echo "ok: the window runs on the offscreen platform"
+else
+    wait "$pid"
+    fail "the program ended by itself on the offscreen platform, status $?: $(cat "$log")"
+fi
+
+exit $((failures > 0))
