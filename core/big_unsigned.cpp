@@ -137,8 +137,14 @@ std::strong_ordering operator<=>(const BigUnsigned& a, const BigUnsigned& b) {
     if (a.limbs_.size() != b.limbs_.size()) {
         return a.limbs_.size() <=> b.limbs_.size();
     }
-    return std::lexicographical_compare_three_way(a.limbs_.rbegin(), a.limbs_.rend(),
-                                                  b.limbs_.rbegin(), b.limbs_.rend());
+    // Limb by limb from the most significant (libc++ 13 has no lexicographical three-way
+    // comparison).
+    for (std::size_t i = a.limbs_.size(); i-- > 0;) {
+        if (a.limbs_[i] != b.limbs_[i]) {
+            return a.limbs_[i] <=> b.limbs_[i];
+        }
+    }
+    return std::strong_ordering::equal;
 }
 
 void BigUnsigned::MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {

@@ -37,6 +37,9 @@ wine=$(grep -m1 '^VETROLAN_WINE:' "$root/build-mingw/CMakeCache.txt" | cut -d= -
 fixed_layout=()
 setarch -R true 2>/dev/null && fixed_layout=(setarch -R)  # as the tests run wine
 
+echo "== WebAssembly (Emscripten, node): software extended type =="
+bash "$root/scripts/build_web.sh" "$root/build-wasm"
+
 echo "== The same results everywhere ($cases seeded cases of each kind) =="
 digests=$(mktemp -d)
 trap 'rm -rf "$digests"' EXIT
@@ -51,17 +54,19 @@ pids+=($!)
 "${fixed_layout[@]}" "$wine" "$root/build-mingw/tests/digest/results_digest.exe" "$cases" \
     >"$digests/windows-crlf" &
 pids+=($!)
+node "$root/build-wasm/tests/digest/results_digest.js" "$cases" >"$digests/wasm" &
+pids+=($!)
 for pid in "${pids[@]}"; do
     wait "$pid"
 done
 tr -d '\r' <"$digests/windows-crlf" >"$digests/windows"
 cat "$digests/x86-64"
 status=0
-for build in x86-64-soft arm64 windows; do
+for build in x86-64-soft arm64 windows wasm; do
     if ! diff -u "$digests/x86-64" "$digests/$build"; then
         echo "FAILED: $build gives other results than x86-64 with the hardware type" >&2
         status=1
     fi
 done
-((status == 0)) && echo "x86-64-soft, arm64 and windows give the same digests"
+((status == 0)) && echo "x86-64-soft, arm64, windows and wasm give the same digests"
 exit $status

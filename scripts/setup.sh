@@ -23,6 +23,7 @@ test_packages=(
     dbus at-spi2-core python3-pyatspi
     g++-aarch64-linux-gnu qemu-user googletest libmpfr-dev:arm64 libgmp-dev:arm64
     g++-mingw-w64-x86-64-posix wine64
+    emscripten nodejs chromium
 )
 
 case "${1:-run}" in
@@ -40,6 +41,12 @@ for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null |
         grep -x 'install ok installed' >/dev/null || missing+=("$package")
 done
+
+# The browser edition's tests install their npm packages with npm, which Debian packages apart
+# from nodejs; some builds of nodejs bring their own.
+if [[ "${1:-run}" == test ]] && ! command -v npm >/dev/null; then
+    missing+=(npm)
+fi
 
 # A window test runs the program under a Czech locale.
 czech_locale=cs_CZ.UTF-8

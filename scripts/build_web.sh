@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the browser edition with Debian's Emscripten into build-wasm/ (or the folder given):
+# the page's module, the site in <folder>/site and the results digest that node runs.
+#
+#   bash scripts/build_web.sh [folder]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+dir=${1:-$root/build-wasm}
+jobs=$(nproc)
+((jobs > 8)) && jobs=8
+
+# Debian's Emscripten runs its JavaScript tools with node and finds acorn and the other
+# modules only among Debian's node modules; its libraries come prebuilt in its cache, which a
+# build reads but never rebuilds (a frozen cache).
+export NODE_PATH=/usr/share/nodejs
+export EM_CACHE=${EM_CACHE:-/usr/share/emscripten/cache}
+export EM_FROZEN_CACHE=1
+
+layout=()
+if [[ -n "${VETROLAN_LAYOUT_JSON:-}" ]]; then
+    layout=(-DVETROLAN_LAYOUT_JSON="$VETROLAN_LAYOUT_JSON")
+fi
+emcmake cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVETROLAN_WERROR=ON \
+    -DVETROLAN_BUILD_UI=OFF -DVETROLAN_BUILD_TESTS=OFF -DVETROLAN_BUILD_WEB=ON "${layout[@]}" \
+    >/dev/null
+cmake --build "$dir" -j "$jobs"
