@@ -15,6 +15,11 @@ file(COPY ${formulas} DESTINATION ${SITE}/pictures)
 file(COPY ${RESOURCES}/vetrolan.svg DESTINATION ${SITE})
 file(COPY ${FONTS}/LiberationSans-Regular.ttf ${FONTS}/LiberationSerif-Italic.ttf
      DESTINATION ${SITE}/fonts)
+# The installed app's icons, rendered from the drawing.
+foreach(size 192 512)
+    execute_process(COMMAND rsvg-convert -w ${size} -h ${size} -o ${SITE}/icon-${size}.png
+                            ${RESOURCES}/vetrolan.svg COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 if(LAYOUT)
     file(COPY_FILE ${LAYOUT} ${SITE}/layout.json)
 endif()

@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "commands.h"
 #include "duct_panel.h"
@@ -32,6 +33,9 @@ EM_JS(void, ShowFieldText, (int field, const char* text), {
 });
 EM_JS(void, ShowFieldState, (int control, int state), {
     Module.host.fieldStateChanged(control, state);
+});
+EM_JS(void, ShowSelectorItem, (int selector, int index, const char* text), {
+    Module.host.selectorItemChanged(selector, index, UTF8ToString(text));
 });
 EM_JS(void, ShowSelectors, (int quantitySet, int geometry), {
     Module.host.selectorsChanged(quantitySet, geometry);
@@ -66,10 +70,19 @@ class TPageHost : public TPanelHost {
         ShowFieldState(static_cast<int>(control), static_cast<int>(panel.FieldState(control)));
     }
     void SelectorsChanged(const TDuctPanel& panel) override {
+        ShowItems(0, panel.QuantitySetItems());
+        ShowItems(1, panel.GeometryItems());
         ShowSelectors(OrdinalOrNone(panel.QuantitySet()), OrdinalOrNone(panel.Geometry()));
     }
     void SizeListChanged(const TDuctPanel& panel) override {
         ShowSizeList(panel.SizeIndex().value_or(-1), panel.SizeText().c_str());
+    }
+
+  private:
+    static void ShowItems(int selector, const std::vector<std::string>& items) {
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            ShowSelectorItem(selector, static_cast<int>(index), items[index].c_str());
+        }
     }
 };
 
@@ -166,14 +179,6 @@ EMSCRIPTEN_KEEPALIVE const char* vetrolan_select_geometry(int itemIndex) {
     return Guarded([itemIndex] { Panel().SelectGeometry(static_cast<TDuctGeometry>(itemIndex)); });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* vetrolan_quantity_set_item(int itemIndex) {
-    return Panel().QuantitySetItems().at(static_cast<std::size_t>(itemIndex)).c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* vetrolan_geometry_item(int itemIndex) {
-    return Panel().GeometryItems().at(static_cast<std::size_t>(itemIndex)).c_str();
-}
-
 EMSCRIPTEN_KEEPALIVE int vetrolan_size_count() {
     return static_cast<int>(DuctSizes.size());
 }
@@ -188,6 +193,17 @@ EMSCRIPTEN_KEEPALIVE const char* vetrolan_select_size(int position) {
 
 EMSCRIPTEN_KEEPALIVE const char* vetrolan_set_size_text(const char* text) {
     return Guarded([text] { Panel().SetSizeText(text); });
+}
+
+// The Up (-1) or Down (+1) key in the size list: the previous or next entry; with none
+// selected Down selects the first; nothing beyond either end.
+EMSCRIPTEN_KEEPALIVE const char* vetrolan_step_size(int direction) {
+    return Guarded([direction] {
+        const int position = Panel().SizeIndex().value_or(-1) + (direction < 0 ? -1 : 1);
+        if (position >= 0 && position < static_cast<int>(DuctSizes.size())) {
+            Panel().SelectSize(position);
+        }
+    });
 }
 
 // A character typed into the size list's line after the text before its selection: when an
