@@ -64,3 +64,63 @@ export async function OpenPage(browser, url, locale) {
     await page.waitForSelector("body[data-ready='true']", {timeout: 30000});
     return {context, page, errors};
 }
+
+// The calculator page, with the clipboard open to the test.
+export async function OpenCalculator(browser, url, locale) {
+    const opened = await OpenPage(browser, url, locale);
+    await opened.context.overridePermissions(new URL(url).origin,
+                                             ["clipboard-read", "clipboard-sanitized-write"]);
+    return opened;
+}
+
+export const FieldNames = ["Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Label30", "Label29"];
+
+export async function ClickRadio(page, group, index) {
+    await page.click(`input[name="${group}"][value="${index}"]`);
+}
+
+// Enters a text into an edit box as the user would: typed key by key, or pasted from the
+// clipboard with Ctrl+V.
+export async function Enter(page, field, text, how) {
+    await page.click(`#${field}`, {count: 3});
+    await page.keyboard.press("Backspace");
+    if (how === "type") {
+        await page.keyboard.type(text);
+    } else {
+        await page.evaluate((value) => navigator.clipboard.writeText(value), text);
+        await page.keyboard.down("Control");
+        await page.keyboard.press("KeyV");
+        await page.keyboard.up("Control");
+    }
+}
+
+export async function Fields(page) {
+    return page.evaluate((names) => Object.fromEntries(names.map((name) => {
+        const element = document.getElementById(name);
+        return [name, element.tagName === "INPUT" ? element.value : element.textContent];
+    })), FieldNames);
+}
+
+// Waits until a dialog is open or the event's core operation has ended.
+export async function Settled(page) {
+    await page.waitForFunction(
+        () => document.querySelector("dialog[open]") || !document.body.dataset.busy);
+}
+
+export async function OpenDialog(page) {
+    await page.waitForSelector("dialog[open]", {timeout: 10000});
+    return page.evaluate(() => {
+        const dialog = document.querySelector("dialog[open]");
+        return {
+            id: dialog.id,
+            caption: dialog.querySelector(".dialog-caption").textContent,
+            text: (dialog.querySelector(".message-text") || dialog.querySelector(".prompt-text"))
+                      .textContent,
+        };
+    });
+}
+
+export async function NoDialogOpen(page) {
+    await page.waitForFunction(() => !document.querySelector("dialog[open]"));
+}
+

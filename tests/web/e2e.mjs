@@ -13,7 +13,10 @@ import {mkdirSync, readFileSync} from "node:fs";
 import path from "node:path";
 import {after, before, describe, test} from "node:test";
 
-import {Launch, OpenPage, ServeSite} from "./browser.mjs";
+import {
+    ClickRadio, Enter, Fields, Launch, OpenCalculator, OpenDialog, NoDialogOpen, ServeSite,
+    Settled,
+} from "./browser.mjs";
 
 const Site = process.env.VETROLAN_SITE;
 const Oracle = process.env.VETROLAN_ORACLE;
@@ -24,7 +27,6 @@ const Locales = [
     {locale: "cs-CZ", separator: ","},
     {locale: "en-US", separator: "."},
 ];
-const FieldNames = ["Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Label30", "Label29"];
 
 // What the native core gives for one scenario: every field, and the failure's message.
 function OracleResult(scenario, separator) {
@@ -103,61 +105,6 @@ after(async () => {
     site?.server.close();
 });
 
-async function Open(locale) {
-    const opened = await OpenPage(browser, site.url, locale);
-    await opened.context.overridePermissions(site.url.replace(/\/$/, ""),
-                                             ["clipboard-read", "clipboard-sanitized-write"]);
-    return opened;
-}
-
-async function ClickRadio(page, group, index) {
-    await page.click(`input[name="${group}"][value="${index}"]`);
-}
-
-// Enters a text into an edit box as the user would: typed key by key, or pasted from the
-// clipboard with Ctrl+V.
-async function Enter(page, field, text, how) {
-    await page.click(`#${field}`, {count: 3});
-    await page.keyboard.press("Backspace");
-    if (how === "type") {
-        await page.keyboard.type(text);
-    } else {
-        await page.evaluate((value) => navigator.clipboard.writeText(value), text);
-        await page.keyboard.down("Control");
-        await page.keyboard.press("KeyV");
-        await page.keyboard.up("Control");
-    }
-}
-
-async function Fields(page) {
-    return page.evaluate((names) => Object.fromEntries(names.map((name) => {
-        const element = document.getElementById(name);
-        return [name, element.tagName === "INPUT" ? element.value : element.textContent];
-    })), FieldNames);
-}
-
-// Waits until a dialog is open or the event's core operation has ended.
-async function Settled(page) {
-    await page.waitForFunction(
-        () => document.querySelector("dialog[open]") || !document.body.dataset.busy);
-}
-
-async function OpenDialog(page) {
-    await page.waitForSelector("dialog[open]", {timeout: 10000});
-    return page.evaluate(() => {
-        const dialog = document.querySelector("dialog[open]");
-        return {
-            id: dialog.id,
-            caption: dialog.querySelector(".dialog-caption").textContent,
-            text: (dialog.querySelector(".message-text") || dialog.querySelector(".prompt-text"))
-                      .textContent,
-        };
-    });
-}
-
-async function NoDialogOpen(page) {
-    await page.waitForFunction(() => !document.querySelector("dialog[open]"));
-}
 
 async function SelectEntry(page, entry) {
     await page.click("#ComboBox1 .size-drop");
@@ -210,7 +157,7 @@ for (const {locale, separator} of Locales) {
     describe(`calculator under ${locale} (separator "${separator}")`, () => {
         for (const scenario of Scenarios) {
             test(scenario.name, async () => {
-                const {context, page, errors} = await Open(locale);
+                const {context, page, errors} = await OpenCalculator(browser, site.url, locale);
                 try {
                     const result = await RunScenario(page, scenario, separator);
                     const expected = OracleResult(scenario, separator);

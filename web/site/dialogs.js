@@ -31,6 +31,12 @@ function BuildDialog(id, caption) {
     close.setAttribute("aria-label", "Close");
     close.addEventListener("click", () => dialog.close("cancel"));
     title.append(captionText, close);
+    // A click beside the dialog, on the inert page, leaves the focus where it is.
+    dialog.addEventListener("mousedown", (event) => {
+        if (event.target === dialog) {
+            event.preventDefault();
+        }
+    });
     const form = Element("form", "dialog-body");
     form.method = "dialog";
     dialog.append(title, form);

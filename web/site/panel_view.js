@@ -17,6 +17,8 @@ function Place(element, control) {
     if (!control.autoSize) {
         element.style.width = `${control.width}px`;
         element.style.height = `${control.height}px`;
+    } else if (control.align === "right") {
+        element.style.width = `${control.width}px`;  // the text keeps the right edge
     }
     if (control.fontSize) {
         element.style.fontSize = `${control.fontSize}px`;
