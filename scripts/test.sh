@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test: the normal build, the AddressSanitizer and
 # UndefinedBehaviorSanitizer build, the software extended type, the cross builds for arm64 and
-# Windows with the comparison of their results, and a bounded run of the fuzzers.
+# Windows and the WebAssembly build with the comparison of their results, the browser edition
+# in headless Chromium, and a bounded run of the fuzzers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -45,8 +46,11 @@ step "Software extended type (x86-64)"
 CC=gcc CXX=g++ build_and_test "$root/build-soft" -DCMAKE_BUILD_TYPE=Release -DVETROLAN_WERROR=ON \
     -DVETROLAN_BUILD_TESTS=ON -DVETROLAN_BUILD_UI=OFF -DVETROLAN_SOFT_EXTENDED=ON
 
-step "Cross builds (arm64, Windows)"
+step "Cross builds (arm64, Windows, WebAssembly)"
 bash "$root/scripts/cross_test.sh"
+
+step "Browser edition (headless Chromium)"
+bash "$root/scripts/web_test.sh" "$root/build" "$root/build-wasm"
 
 if [[ -f "$root/fuzz/run.sh" ]]; then
     step "Fuzzers (fixed seeds on the committed corpus)"
