@@ -18,13 +18,13 @@ namespace vetrolan {
 
 namespace {
 
-constexpr int IconSize = 32;
-constexpr int ButtonCaptionPadding = 8;  // the button is at least its caption plus this wide
+constexpr const layout::TErrorMessageRules& Rules = layout::ErrorMessageRules;
+constexpr int IconSize = Rules.IconSize;
 
 int HalfScreenWidth(const QWidget& dialog) {
     const QWidget* parent = dialog.parentWidget();
     const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->geometry().width() / 2 : 0;
+    return screen != nullptr ? screen->geometry().width() / Rules.TextWidthDivisor : 0;
 }
 
 }  // namespace
@@ -69,13 +69,14 @@ void TErrorMessage::LayOut() {
     const TDialogUnits units = DialogUnitsOf(font());
     const QFontMetrics metrics(font());
 
-    const int horizontalMargin = units.Horizontal(8);
-    const int verticalMargin = units.Vertical(8);
-    const int iconTextSpace = units.Horizontal(10);
-    const int textButtonSpace = units.Vertical(10);
-    const int buttonWidth = std::max(
-        units.Horizontal(50), metrics.horizontalAdvance(OkButton->text()) + ButtonCaptionPadding);
-    const int buttonHeight = units.Vertical(14);
+    const int horizontalMargin = units.Horizontal(Rules.MarginUnits);
+    const int verticalMargin = units.Vertical(Rules.MarginUnits);
+    const int iconTextSpace = units.Horizontal(Rules.IconTextUnits);
+    const int textButtonSpace = units.Vertical(Rules.TextButtonUnits);
+    const int buttonWidth =
+        std::max(units.Horizontal(Rules.ButtonWidthUnits),
+                 metrics.horizontalAdvance(OkButton->text()) + Rules.ButtonCaptionPadding);
+    const int buttonHeight = units.Vertical(Rules.ButtonHeightUnits);
 
     const QRect textBounds =
         metrics.boundingRect(QRect(0, 0, HalfScreenWidth(*this), 0xFFFF),

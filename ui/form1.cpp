@@ -32,11 +32,6 @@ namespace vetrolan {
 
 namespace {
 
-constexpr const char* WindowCaption = "Vetrolan   v 1.2";
-
-constexpr int MedGrayRed = 160;  // the locked colour: RGB 160, 160, 164
-constexpr int MedGrayBlue = 164;
-
 QString FromCore(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -92,12 +87,14 @@ TForm1::~TForm1() {
 }
 
 void TForm1::SetUpWindow() {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QString::fromLatin1(layout::MainForm.Name.data(),
+                                      static_cast<qsizetype>(layout::MainForm.Name.size())));
     // Close and Minimise; the size is fixed, so there is no Maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromUtf8(WindowCaption));
+    setWindowTitle(QString::fromUtf8(layout::MainForm.Caption.data(),
+                                     static_cast<qsizetype>(layout::MainForm.Caption.size())));
     setWindowIconText(QString::fromUtf8(ApplicationTitle));
     setWindowIcon(ApplicationIcon());
     setLayoutDirection(Qt::LeftToRight);
@@ -350,7 +347,8 @@ void TForm1::FieldTextChanged(const TDuctPanel& panel, TPanelField field) {
 
 QColor TForm1::StateColour(TFieldState state) {
     if (state == TFieldState::fsLocked) {
-        return QColor(MedGrayRed, MedGrayRed, MedGrayBlue);
+        const layout::TColour& locked = layout::LockedColour;
+        return QColor(locked.Red, locked.Green, locked.Blue);
     }
     return QApplication::palette().color(QPalette::Active, QPalette::Base);
 }

@@ -13,6 +13,7 @@
 
 #include "duct_panel.h"
 #include "form1_controls.h"
+#include "window_layout.h"
 
 class QKeyEvent;
 
@@ -23,12 +24,12 @@ class TForm1 : public QWidget, public TPanelHost {
 
   public:
     // The window's outer size, frame included, and its place on the screen.
-    static constexpr int OuterWidth = 860;
-    static constexpr int OuterHeight = 430;
-    static constexpr int LaidOutClientWidth = 850;
-    static constexpr int LaidOutClientHeight = 397;
-    static constexpr int Left = 203;
-    static constexpr int Top = 134;
+    static constexpr int OuterWidth = layout::MainForm.OuterWidth;
+    static constexpr int OuterHeight = layout::MainForm.OuterHeight;
+    static constexpr int LaidOutClientWidth = layout::MainForm.ClientWidth;
+    static constexpr int LaidOutClientHeight = layout::MainForm.ClientHeight;
+    static constexpr int Left = layout::MainForm.Left;
+    static constexpr int Top = layout::MainForm.Top;
 
     // Builds every control and runs the panel's start-up sequence; the window is not shown.
     explicit TForm1(QWidget* parent = nullptr);

@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRect>
-#include <array>
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "bevel.h"
 #include "duct_panel.h"
@@ -17,405 +20,268 @@
 #include "radio_group.h"
 #include "result_label.h"
 #include "size_list.h"
+#include "window_layout.h"
 
 namespace vetrolan {
 
 namespace {
 
-// Places are in pixels of the client area as laid out: left, top, width, height.
+using layout::TControl;
+using layout::TControlKind;
 
-constexpr int LabelFont = 15;    // the font of a label without a font entry
-constexpr int ExponentFont = 7;  // the exponent digits of the units
-
-enum class TAlign { Left, Right };
-
-// A label that sizes itself to its text; the laid-out width keeps a right-aligned label's
-// right edge.
-struct TLabelLayout {
-    const char* name;
-    QLabel* TForm1Controls::*member;
-    QRect place;
-    const char16_t* text;
-    int font;
-    TAlign align;
-};
-
-// In drawing order: each exponent label comes after the label that it covers.
-const std::array<TLabelLayout, 34> LabelLayouts = {{
-    {"Label1",
-     &TForm1Controls::Label1,
-     {144, 16, 390, 29},
-     u"Výpočet vzduchotechnického potrubí",
-     25,
-     TAlign::Left},
-    {"Label3", &TForm1Controls::Label3, {224, 80, 38, 16}, u"Výkon", LabelFont, TAlign::Left},
-    {"Label4", &TForm1Controls::Label4, {324, 80, 20, 16}, u"Q =", LabelFont, TAlign::Left},
-    {"Label5", &TForm1Controls::Label5, {478, 80, 28, 16}, u"[kW]", LabelFont, TAlign::Right},
-    {"Label6",
-     &TForm1Controls::Label6,
-     {224, 112, 74, 16},
-     u"Rozdíl teplot",
-     LabelFont,
-     TAlign::Left},
-    {"Label7", &TForm1Controls::Label7, {323, 112, 27, 16}, u"dT =", LabelFont, TAlign::Left},
-    {"Label8", &TForm1Controls::Label8, {490, 112, 16, 16}, u"[K]", LabelFont, TAlign::Left},
-    {"Label9", &TForm1Controls::Label9, {224, 144, 38, 16}, u"Průtok", LabelFont, TAlign::Left},
-    {"Label10", &TForm1Controls::Label10, {324, 144, 19, 16}, u"V =", LabelFont, TAlign::Left},
-    {"Label11",
-     &TForm1Controls::Label11,
-     {452, 144, 54, 16},
-     u"[m  /hod]",
-     LabelFont,
-     TAlign::Left},
-    {"Label12", &TForm1Controls::Label12, {467, 140, 6, 13}, u"3", ExponentFont, TAlign::Left},
-    {"Label13", &TForm1Controls::Label13, {224, 176, 52, 16}, u"Rychlost", LabelFont, TAlign::Left},
-    {"Label14", &TForm1Controls::Label14, {325, 176, 17, 16}, u"v =", LabelFont, TAlign::Left},
-    {"Label15", &TForm1Controls::Label15, {474, 176, 32, 16}, u"[m/s]", LabelFont, TAlign::Left},
-    {"Label16", &TForm1Controls::Label16, {224, 208, 42, 16}, u"Plocha", LabelFont, TAlign::Left},
-    {"Label17", &TForm1Controls::Label17, {324, 208, 19, 16}, u"S =", LabelFont, TAlign::Left},
-    {"Label19", &TForm1Controls::Label19, {478, 208, 28, 16}, u"[m   ]", LabelFont, TAlign::Left},
-    {"Label20", &TForm1Controls::Label20, {493, 205, 6, 13}, u"2", ExponentFont, TAlign::Left},
-    {"Label22", &TForm1Controls::Label22, {224, 256, 43, 16}, u"Průměr", LabelFont, TAlign::Left},
-    {"Label23", &TForm1Controls::Label23, {324, 256, 30, 16}, u"DN =", LabelFont, TAlign::Left},
-    {"Label24", &TForm1Controls::Label24, {475, 256, 30, 16}, u"[mm]", LabelFont, TAlign::Left},
-    {"Label25", &TForm1Controls::Label25, {224, 288, 54, 16}, u"Rozměry", LabelFont, TAlign::Left},
-    {"Label26", &TForm1Controls::Label26, {325, 288, 19, 16}, u"A =", LabelFont, TAlign::Left},
-    {"Label27", &TForm1Controls::Label27, {475, 288, 30, 16}, u"[mm]", LabelFont, TAlign::Left},
-    {"Label21",
-     &TForm1Controls::Label21,
-     {224, 328, 188, 16},
-     u"Nejmenší druhý rozměr rozvodu",
-     LabelFont,
-     TAlign::Left},
-    {"Label2", &TForm1Controls::Label2, {325, 355, 19, 16}, u"B =", LabelFont, TAlign::Left},
-    {"Label28", &TForm1Controls::Label28, {475, 355, 30, 16}, u"[mm]", LabelFont, TAlign::Left},
-    {"Label31", &TForm1Controls::Label31, {688, 32, 115, 20}, u"Použité vzorce:", 16, TAlign::Left},
-    {"Label32",
-     &TForm1Controls::Label32,
-     {680, 264, 130, 16},
-     u"Hustota     = 1,26 kg/m",
-     LabelFont,
-     TAlign::Left},
-    {"Label34", &TForm1Controls::Label34, {810, 262, 6, 13}, u"3", ExponentFont, TAlign::Left},
-    {"Label33",
-     &TForm1Controls::Label33,
-     {664, 288, 172, 16},
-     u"Měrné teplo c = 1010 J/(kg.K)",
-     LabelFont,
-     TAlign::Left},
-    {"Label37", &TForm1Controls::Label37, {682, 344, 14, 20}, u"©", 17, TAlign::Left},
-    {"Label36",
-     &TForm1Controls::Label36,
-     {700, 346, 110, 16},
-     u"Vetrolan 1.2",
-     LabelFont,
-     TAlign::Left},
-    {"Label35",
-     &TForm1Controls::Label35,
-     {700, 364, 110, 16},
-     u"autoři Aerodux",
-     LabelFont,
-     TAlign::Left},
-}};
-
-// The density symbol over the blanks of Label32: the Greek letter in a face that has it, at
-// the layout's 15 pixels, sized to its text.
-constexpr QPoint DensitySymbolPlace{729, 262};
-constexpr int DensitySymbolHeight = 15;
-
-// A result label: fixed in place and height, reaching as far as ResultGap short of the unit
-// label after it, so that a long result shows as much as fits.
-struct TResultLabelLayout {
-    const char* name;
-    TResultLabel* TForm1Controls::*member;
-    QPoint topLeft;
-    int height;
-    QLabel* TForm1Controls::*unit;
-    const char16_t* accessibleName;
-};
-
-constexpr int ResultGap = 4;
-
-const std::array<TResultLabelLayout, 2> ResultLabelLayouts = {{
-    {"Label30",
-     &TForm1Controls::Label30,
-     {385, 208},
-     16,
-     &TForm1Controls::Label19,
-     u"Plocha S [m²]"},
-    {"Label29",
-     &TForm1Controls::Label29,
-     {385, 355},
-     16,
-     &TForm1Controls::Label28,
-     u"Nejmenší druhý rozměr rozvodu B [mm]"},
-}};
-
-struct TEditLayout {
-    const char* name;
-    TFieldEdit* TForm1Controls::*member;
-    QRect place;
-    const char16_t* accessibleName;
-};
-
-const std::array<TEditLayout, 5> EditLayouts = {{
-    {"Edit1", &TForm1Controls::Edit1, {363, 79, 81, 21}, u"Výkon Q [kW]"},
-    {"Edit2", &TForm1Controls::Edit2, {363, 111, 81, 21}, u"Rozdíl teplot dT [K]"},
-    {"Edit3", &TForm1Controls::Edit3, {363, 143, 81, 21}, u"Průtok V [m³/h]"},
-    {"Edit4", &TForm1Controls::Edit4, {363, 175, 81, 21}, u"Rychlost v [m/s]"},
-    {"Edit5", &TForm1Controls::Edit5, {363, 254, 81, 21}, u"Průměr DN [mm]"},
-}};
-
-// The size list shows this text, with no entry selected, until the panel selects one.
-struct TSizeListLayout {
-    const char* name;
-    QRect place;
-    const char16_t* text;
-    const char16_t* accessibleName;
-};
-
-const TSizeListLayout SizeListLayout = {"ComboBox1", {363, 288, 82, 21}, u"80", u"Rozměry A [mm]"};
-
-// A radio group's caption is its accessible name as well.
-struct TRadioGroupLayout {
-    const char* name;
-    TRadioGroup* TForm1Controls::*member;
-    QRect place;
-    const char16_t* caption;
-};
-
-const std::array<TRadioGroupLayout, 2> RadioGroupLayouts = {{
-    {"RadioGroup1", &TForm1Controls::RadioGroup1, {32, 80, 161, 89}, u"Veličiny pro výpočty"},
-    {"RadioGroup2", &TForm1Controls::RadioGroup2, {32, 248, 161, 89}, u"Geometrie rozvodu"},
-}};
-
-struct TButtonLayout {
-    const char* name;
-    TPushButton* TForm1Controls::*member;
-    QRect place;
-    const char16_t* caption;
-};
-
-const std::array<TButtonLayout, 5> ButtonLayouts = {{
-    {"Button1", &TForm1Controls::Button1, {528, 77, 81, 23}, u">> Vypočti &Q"},
-    {"Button2", &TForm1Controls::Button2, {528, 109, 81, 23}, u">> Vypočti d&T"},
-    {"Button3", &TForm1Controls::Button3, {528, 141, 81, 23}, u">> V&ypočti V"},
-    {"Button4", &TForm1Controls::Button4, {528, 173, 81, 23}, u">> Vypočti &v"},
-    {"Button5", &TForm1Controls::Button5, {528, 253, 81, 23}, u">> Vypočti &S"},
-}};
-
-// An anchored line keeps its distances to the client area's right and bottom edges.
-struct TBevelLayout {
-    const char* name;
-    TBevel* TForm1Controls::*member;
-    QRect place;
-    TBevel::TEdge edge;
-    TBevel::TRelief relief;
-    bool anchored;
-};
-
-const TBevelLayout HeadingBevelLayout = {
-    "Bevel2",           &TForm1Controls::Bevel2,  {8, 58, 630, 17},
-    TBevel::TEdge::Top, TBevel::TRelief::Lowered, false};
-
-const std::array<TBevelLayout, 2> FormulaPanelBevelLayouts = {{
-    {"Bevel1",
-     &TForm1Controls::Bevel1,
-     {644, 5, 9, 385},
-     TBevel::TEdge::Left,
-     TBevel::TRelief::Raised,
-     true},
-    {"Bevel3",
-     &TForm1Controls::Bevel3,
-     {653, 325, 190, 9},
-     TBevel::TEdge::Top,
-     TBevel::TRelief::Lowered,
-     false},
-}};
-
-// A formula picture at its own size in the top-left corner of its place.
-struct TPictureLayout {
-    const char* name;
-    QLabel* TForm1Controls::*member;
-    QRect place;
-    int picture;
-    const char16_t* accessibleName;
-};
-
-const std::array<TPictureLayout, 3> PictureLayouts = {{
-    {"Image1", &TForm1Controls::Image1, {665, 72, 169, 57}, 1, u"dT = Q / (3600 · S · v · c · ρ)"},
-    {"Image2", &TForm1Controls::Image2, {703, 136, 101, 49}, 2, u"S = V / (3600 · v)"},
-    {"Image3", &TForm1Controls::Image3, {698, 198, 129, 57}, 3, u"V = Q / (ρ · c · dT)"},
-}};
-
-// The texts are UTF-16 literals, which QString takes as they stand.
-QString Text(const char16_t* text) {
-    return QString::fromUtf16(text);
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void CreateBevel(QWidget& form, TForm1Controls& controls, const TBevelLayout& item) {
-    auto* bevel = new TBevel(item.edge, item.relief, &form);
-    bevel->setObjectName(QString::fromLatin1(item.name));
-    bevel->setGeometry(item.place);
-    controls.*item.member = bevel;
+QString Text(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void CreateLabels(QWidget& form, TForm1Controls& controls) {
-    for (const TLabelLayout& item : LabelLayouts) {
-        auto* label = new QLabel(Text(item.text), &form);
-        label->setObjectName(QString::fromLatin1(item.name));
-        label->setTextFormat(Qt::PlainText);
-        label->setAutoFillBackground(true);
-        label->setFont(LayoutFont(item.font));
-        // The label sizes itself to its text; a right-aligned one keeps its right edge.
-        const QSize size = label->sizeHint();
-        const int left =
-            item.align == TAlign::Right ? item.place.right() + 1 - size.width() : item.place.left();
-        label->setGeometry(left, item.place.top(), size.width(), size.height());
-        label->raise();
-        controls.*item.member = label;
+QRect Place(const layout::TPlace& place) {
+    return QRect(place.Left, place.Top, place.Width, place.Height);
+}
+
+void SetAccessibleName(QWidget& control, const TControl& item) {
+    if (!item.AccessibleName.empty()) {
+        control.setAccessibleName(Text(item.AccessibleName));
     }
 }
 
-void CreateDensitySymbol(QWidget& form, TForm1Controls& controls) {
-    auto* symbol = new QLabel(QStringLiteral("ρ"), &form);
-    symbol->setObjectName(QStringLiteral("Label38"));
-    QFont greek(QStringLiteral("Liberation Sans"));
-    greek.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    greek.setPixelSize(DensitySymbolHeight);
-    symbol->setFont(greek);
-    symbol->setAutoFillBackground(true);
-    symbol->setTextFormat(Qt::PlainText);
-    symbol->setGeometry(QRect(DensitySymbolPlace, symbol->sizeHint()));
-    symbol->raise();
-    controls.Label38 = symbol;
-    controls.Label34->raise();  // the exponent of the density line stays on top
-}
-
-void CreateResultLabels(QWidget& form, TForm1Controls& controls) {
-    for (const TResultLabelLayout& item : ResultLabelLayouts) {
-        auto* label = new TResultLabel(&form);
-        label->setObjectName(QString::fromLatin1(item.name));
-        label->setFont(LayoutFont(LabelFont));
-        label->setAutoFillBackground(true);
-        const int right = (controls.*item.unit)->x() - ResultGap;
-        label->setGeometry(item.topLeft.x(), item.topLeft.y(), right - item.topLeft.x(),
-                           item.height);
-        label->setAccessibleName(Text(item.accessibleName));
-        controls.*item.member = label;
+QWidget* CreateLabel(QWidget& form, const TControl& item) {
+    auto* label = new QLabel(Text(item.Text), &form);
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);
+    label->setFont(LayoutFontOf(*item.Font));
+    if (!item.AutoSize) {
+        label->setGeometry(Place(item.Place));
+        return label;
     }
+    // The label sizes itself to its text; a right-aligned one keeps its right edge.
+    const QSize size = label->sizeHint();
+    const int left = item.Alignment == layout::TAlignment::Right ? item.Place.Right() - size.width()
+                                                                 : item.Place.Left;
+    label->setGeometry(left, item.Place.Top, size.width(), size.height());
+    return label;
 }
 
-void CreateEdits(QWidget& form, TForm1Controls& controls) {
-    for (const TEditLayout& item : EditLayouts) {
-        auto* edit = new TFieldEdit(&form);
-        edit->setObjectName(QString::fromLatin1(item.name));
-        edit->setGeometry(item.place);
-        edit->setAccessibleName(Text(item.accessibleName));
-        controls.*item.member = edit;
-    }
+QWidget* CreateResultLabel(QWidget& form, const TControl& item) {
+    auto* label = new TResultLabel(&form);
+    label->setFont(LayoutFontOf(*item.Font));
+    label->setAutoFillBackground(true);
+    label->setGeometry(Place(item.Place));
+    return label;
 }
 
-void CreateSizeList(QWidget& form, TForm1Controls& controls) {
+QWidget* CreateSizeList(QWidget& form, const TControl& item) {
     auto* list = new TSizeList(&form);
-    list->setObjectName(QString::fromLatin1(SizeListLayout.name));
     for (int position = 0; position < static_cast<int>(DuctSizes.size()); ++position) {
         list->addItem(QString::fromStdString(DuctSizeText(position)));
     }
+    // The list shows its text, with no entry selected, until the panel selects one.
     list->setCurrentIndex(-1);
-    list->setEditText(Text(SizeListLayout.text));
-    list->setGeometry(SizeListLayout.place);
-    list->setAccessibleName(Text(SizeListLayout.accessibleName));
-    controls.ComboBox1 = list;
+    list->setEditText(Text(item.Text));
+    list->setGeometry(Place(item.Place));
+    return list;
 }
 
-void CreateRadioGroups(QWidget& form, TForm1Controls& controls) {
-    for (const TRadioGroupLayout& item : RadioGroupLayouts) {
-        auto* group = new TRadioGroup(Text(item.caption), &form);
-        group->setObjectName(QString::fromLatin1(item.name));
-        group->setFont(LayoutFont(LabelFont));
-        group->setGeometry(item.place);
-        group->setAccessibleName(group->title());
-        controls.*item.member = group;
-    }
+QWidget* CreateRadioGroup(QWidget& form, const TControl& item) {
+    auto* group = new TRadioGroup(Text(item.Text), &form);
+    group->setFont(LayoutFontOf(*item.Font));
+    group->setGeometry(Place(item.Place));
+    return group;
 }
 
-void CreateButtons(QWidget& form, TForm1Controls& controls) {
-    for (const TButtonLayout& item : ButtonLayouts) {
-        auto* button = new TPushButton(Text(item.caption), &form);
-        button->setObjectName(QString::fromLatin1(item.name));
-        button->setGeometry(item.place);
-        controls.*item.member = button;
-    }
+QWidget* CreateBevel(QWidget& form, const TControl& item) {
+    auto* bevel =
+        new TBevel(item.Edge == layout::TBevelEdge::Top ? TBevel::TEdge::Top : TBevel::TEdge::Left,
+                   item.Relief == layout::TBevelRelief::Lowered ? TBevel::TRelief::Lowered
+                                                                : TBevel::TRelief::Raised,
+                   &form);
+    bevel->setGeometry(Place(item.Place));
+    return bevel;
 }
 
-void CreateFormulaPanel(QWidget& form, TForm1Controls& controls) {
-    for (const TBevelLayout& item : FormulaPanelBevelLayouts) {
-        CreateBevel(form, controls, item);
+// The picture at its own size in the top-left corner; the rest shows the background.
+QWidget* CreateImage(QWidget& form, const TControl& item) {
+    auto* image = new QLabel(&form);
+    image->setAutoFillBackground(true);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setPixmap(FormulaPicture(item.Picture));
+    image->setGeometry(Place(item.Place));
+    return image;
+}
+
+QWidget* CreatePlain(QWidget& form, const TControl& item) {
+    QWidget* control = nullptr;
+    if (item.Kind == TControlKind::Edit) {
+        control = new TFieldEdit(&form);
+    } else {
+        control = new TPushButton(Text(item.Text), &form);
     }
-    for (const TPictureLayout& item : PictureLayouts) {
-        // The drawing at its own size in the top-left corner; the rest shows the background.
-        auto* image = new QLabel(&form);
-        image->setObjectName(QString::fromLatin1(item.name));
-        image->setAutoFillBackground(true);
-        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        image->setPixmap(FormulaPicture(item.picture));
-        image->setGeometry(item.place);
-        image->setAccessibleName(Text(item.accessibleName));
-        controls.*item.member = image;
+    control->setGeometry(Place(item.Place));
+    return control;
+}
+
+QWidget* CreateControl(QWidget& form, const TControl& item) {
+    switch (item.Kind) {
+        case TControlKind::Label:
+            return CreateLabel(form, item);
+        case TControlKind::ResultLabel:
+            return CreateResultLabel(form, item);
+        case TControlKind::ComboBox:
+            return CreateSizeList(form, item);
+        case TControlKind::RadioGroup:
+            return CreateRadioGroup(form, item);
+        case TControlKind::Bevel:
+            return CreateBevel(form, item);
+        case TControlKind::Image:
+            return CreateImage(form, item);
+        case TControlKind::Edit:
+        case TControlKind::Button:
+            break;
     }
+    return CreatePlain(form, item);
 }
 
 // Each input is labelled by its row's label.
-void LabelInputs(const TForm1Controls& controls) {
-    const std::array<std::pair<QLabel*, QWidget*>, 6> labelled = {{
-        {controls.Label3, controls.Edit1},
-        {controls.Label6, controls.Edit2},
-        {controls.Label9, controls.Edit3},
-        {controls.Label13, controls.Edit4},
-        {controls.Label22, controls.Edit5},
-        {controls.Label25, controls.ComboBox1},
-    }};
-    for (const auto& [label, input] : labelled) {
-        label->setBuddy(input);
+void LabelInputs(const QWidget& form) {
+    for (const TControl& item : layout::MainWindowControls()) {
+        if (!item.LabelFor.empty()) {
+            auto* label = form.findChild<QLabel*>(Text(item.Name), Qt::FindDirectChildrenOnly);
+            label->setBuddy(
+                form.findChild<QWidget*>(Text(item.LabelFor), Qt::FindDirectChildrenOnly));
+        }
     }
 }
+
+// A member takes the control of its own name, which must be of the member's kind.
+template <typename TWidget>
+void Bind(const QWidget& form, TWidget*& member, const char* name) {
+    member = form.findChild<TWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    if (member == nullptr) {
+        throw std::logic_error(std::string("the layout has no control of the kind of ") + name);
+    }
+}
+
+#define VETROLAN_BIND(member) Bind(form, controls.member, #member)
+
+void BindMembers(const QWidget& form, TForm1Controls& controls) {
+    VETROLAN_BIND(Edit1);
+    VETROLAN_BIND(Edit2);
+    VETROLAN_BIND(Edit3);
+    VETROLAN_BIND(Edit4);
+    VETROLAN_BIND(Edit5);
+    VETROLAN_BIND(ComboBox1);
+    VETROLAN_BIND(RadioGroup1);
+    VETROLAN_BIND(RadioGroup2);
+    VETROLAN_BIND(Button1);
+    VETROLAN_BIND(Button2);
+    VETROLAN_BIND(Button3);
+    VETROLAN_BIND(Button4);
+    VETROLAN_BIND(Button5);
+    VETROLAN_BIND(Label1);
+    VETROLAN_BIND(Label2);
+    VETROLAN_BIND(Label3);
+    VETROLAN_BIND(Label4);
+    VETROLAN_BIND(Label5);
+    VETROLAN_BIND(Label6);
+    VETROLAN_BIND(Label7);
+    VETROLAN_BIND(Label8);
+    VETROLAN_BIND(Label9);
+    VETROLAN_BIND(Label10);
+    VETROLAN_BIND(Label11);
+    VETROLAN_BIND(Label12);
+    VETROLAN_BIND(Label13);
+    VETROLAN_BIND(Label14);
+    VETROLAN_BIND(Label15);
+    VETROLAN_BIND(Label16);
+    VETROLAN_BIND(Label17);
+    VETROLAN_BIND(Label19);
+    VETROLAN_BIND(Label20);
+    VETROLAN_BIND(Label21);
+    VETROLAN_BIND(Label22);
+    VETROLAN_BIND(Label23);
+    VETROLAN_BIND(Label24);
+    VETROLAN_BIND(Label25);
+    VETROLAN_BIND(Label26);
+    VETROLAN_BIND(Label27);
+    VETROLAN_BIND(Label28);
+    VETROLAN_BIND(Label29);
+    VETROLAN_BIND(Label30);
+    VETROLAN_BIND(Label31);
+    VETROLAN_BIND(Label32);
+    VETROLAN_BIND(Label33);
+    VETROLAN_BIND(Label34);
+    VETROLAN_BIND(Label35);
+    VETROLAN_BIND(Label36);
+    VETROLAN_BIND(Label37);
+    VETROLAN_BIND(Label38);
+    VETROLAN_BIND(Image1);
+    VETROLAN_BIND(Image2);
+    VETROLAN_BIND(Image3);
+    VETROLAN_BIND(Bevel1);
+    VETROLAN_BIND(Bevel2);
+    VETROLAN_BIND(Bevel3);
+}
+
+#undef VETROLAN_BIND
 
 }  // namespace
 
 void TForm1Controls::SetUp(QWidget& form) {
-    CreateBevel(form, *this, HeadingBevelLayout);
-    CreateLabels(form, *this);
-    CreateDensitySymbol(form, *this);
-    CreateResultLabels(form, *this);
-    CreateEdits(form, *this);
-    CreateSizeList(form, *this);
-    CreateRadioGroups(form, *this);
-    CreateButtons(form, *this);
-    CreateFormulaPanel(form, *this);
-    LabelInputs(*this);
+    form_ = &form;
+    for (const TControl& item : layout::MainWindowControls()) {
+        QWidget* control = CreateControl(form, item);
+        control->setObjectName(Text(item.Name));
+        if (item.Kind == TControlKind::RadioGroup) {
+            control->setAccessibleName(Text(item.Text));
+        } else {
+            SetAccessibleName(*control, item);
+        }
+    }
+    LabelInputs(form);
+    BindMembers(form, *this);
 }
 
+QWidget* TForm1Controls::Control(std::string_view name) const {
+    return form_ == nullptr ? nullptr
+                            : form_->findChild<QWidget*>(Text(name), Qt::FindDirectChildrenOnly);
+}
+
+// Tab visits the controls in the layout's tab order, a radio group's items one after another.
 void TForm1Controls::SetUpTabOrder() const {
-    const std::array<QWidget*, 11> chain = {Edit1,   Edit2,   Edit3,   Edit4,   Edit5,  ComboBox1,
-                                            Button1, Button2, Button3, Button4, Button5};
-    for (std::size_t index = 1; index < chain.size(); ++index) {
-        QWidget::setTabOrder(chain[index - 1], chain[index]);
+    std::vector<const TControl*> order;
+    for (const TControl& item : layout::MainWindowControls()) {
+        if (item.TabIndex) {
+            order.push_back(&item);
+        }
     }
-    QWidget* previous = Button5;
-    for (const TRadioGroup* group : {RadioGroup1, RadioGroup2}) {
-        for (int index = 0; index < group->ItemCount(); ++index) {
-            QWidget::setTabOrder(previous, group->Item(index));
-            previous = group->Item(index);
+    std::sort(order.begin(), order.end(),
+              [](const TControl* a, const TControl* b) { return *a->TabIndex < *b->TabIndex; });
+    QWidget* previous = nullptr;
+    const auto chain = [&previous](QWidget* next) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, next);
+        }
+        previous = next;
+    };
+    for (const TControl* item : order) {
+        QWidget* control = Control(item->Name);
+        if (auto* group = qobject_cast<TRadioGroup*>(control)) {
+            for (int index = 0; index < group->ItemCount(); ++index) {
+                chain(group->Item(index));
+            }
+        } else {
+            chain(control);
         }
     }
 }
 
 void TForm1Controls::KeepAnchoredPlaces(QSize growth) const {
-    for (const TBevelLayout& item : FormulaPanelBevelLayouts) {
-        if (item.anchored) {
-            (this->*item.member)
-                ->setGeometry(item.place.translated(growth.width(), growth.height()));
+    for (const TControl& item : layout::MainWindowControls()) {
+        if (item.Anchor == layout::TAnchor::RightBottom) {
+            Control(item.Name)->setGeometry(
+                Place(item.Place).translated(growth.width(), growth.height()));
         }
     }
 }

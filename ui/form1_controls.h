@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QSize>
+#include <string_view>
 
 class QComboBox;
 class QLabel;
@@ -83,9 +84,13 @@ struct TForm1Controls {
     TBevel* Bevel2 = nullptr;
     TBevel* Bevel3 = nullptr;
 
-    // Builds every control of the layout on the form, in drawing order, with the texts,
-    // places, fonts and accessible names of the layout; the radio groups have no items yet.
+    // Builds every control of the layout description on the form, in drawing order, with its
+    // text, place, font and accessible name, and binds the members to them; the radio groups
+    // have no items yet.
     void SetUp(QWidget& form);
+
+    // The control of the layout's name; none before SetUp or for a name it does not have.
+    QWidget* Control(std::string_view name) const;
 
     // Chains the input controls, the buttons and the radio items for the Tab key; the radio
     // groups must have their items.
@@ -94,6 +99,9 @@ struct TForm1Controls {
     // Keeps the anchored controls at their distances to the client area's right and bottom
     // edges when the client area is this much larger than laid out.
     void KeepAnchoredPlaces(QSize growth) const;
+
+  private:
+    QWidget* form_ = nullptr;
 };
 
 }  // namespace vetrolan

@@ -5,21 +5,18 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace vetrolan {
 
 namespace {
 
-// Character heights in pixels of the sizes that the layout's face comes in, at 96 pixels
-// per inch (8, 10, 12, 14, 18 and 24 points).
-constexpr std::array<int, 6> FaceSizes = {11, 13, 16, 19, 24, 32};
-
-constexpr int PromptPointSize = 8;
 constexpr double PointsPerInch = 72.0;
 constexpr double LayoutPixelsPerInch = 96.0;
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 double ScreenPixelsPerInch() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -29,46 +26,60 @@ double ScreenPixelsPerInch() {
 }  // namespace
 
 void RegisterFontSubstitutes() {
-    // Liberation Sans has nearly the widths of the layout's face; DejaVu Sans is the fallback.
-    const QStringList substitutes = {"Liberation Sans", "DejaVu Sans"};
-    if (QFont::substitutes(LayoutFaceName) != substitutes) {
-        QFont::removeSubstitutions(LayoutFaceName);
-        QFont::insertSubstitutions(LayoutFaceName, substitutes);
+    const QString face = Text(layout::LayoutFaceName);
+    QStringList substitutes;
+    for (const std::string_view substitute : layout::LayoutFaceSubstitutes) {
+        substitutes.append(Text(substitute));
     }
-}
-
-int ShownPixelSize(int characterHeight) {
-    int shown = FaceSizes.front();
-    for (int size : FaceSizes) {
-        if (size <= characterHeight) {
-            shown = size;
-        }
+    if (QFont::substitutes(face) != substitutes) {
+        QFont::removeSubstitutions(face);
+        QFont::insertSubstitutions(face, substitutes);
     }
-    return shown;
 }
 
 QFont LayoutFont(int characterHeight) {
     RegisterFontSubstitutes();
-    QFont font(LayoutFaceName);
-    font.setPixelSize(ShownPixelSize(characterHeight));
+    QFont font(Text(layout::LayoutFaceName));
+    font.setPixelSize(layout::ShownPixelSize(characterHeight));
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     return font;
 }
 
+QFont LayoutFontOf(const layout::TFont& font) {
+    if (font.IsLayoutFace()) {
+        return LayoutFont(font.CharacterHeight);
+    }
+    QFont shown(Text(font.Family));
+    QStringList families = {Text(font.Family)};
+    for (const std::string_view fallback : font.Fallbacks) {
+        families.append(Text(fallback));
+    }
+    shown.setFamilies(families);
+    shown.setPixelSize(font.PixelSize());
+    if (font.Bold) {
+        shown.setBold(true);
+    }
+    if (font.Italic) {
+        shown.setItalic(true);
+    }
+    return shown;
+}
+
 QFont WindowFont() {
-    return LayoutFont(FaceSizes.front());
+    return LayoutFontOf(layout::MainForm.Font);
 }
 
 QFont PromptFont() {
-    const double height = PromptPointSize * ScreenPixelsPerInch() / PointsPerInch;
+    const double height = layout::DialogFontPoints * ScreenPixelsPerInch() / PointsPerInch;
     return LayoutFont(static_cast<int>(std::lround(height)));
 }
 
 TDialogUnits DialogUnitsOf(const QFont& font) {
     const QFontMetrics metrics(font);
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    return TDialogUnits{metrics.horizontalAdvance(letters) / 52, metrics.height()};
+    const QString letters = QString::fromLatin1(layout::DialogUnitLetters);
+    return TDialogUnits{metrics.horizontalAdvance(letters) / static_cast<int>(letters.size()),
+                        metrics.height()};
 }
 
 }  // namespace vetrolan

@@ -2,7 +2,9 @@
 #include "program_resources.h"
 
 #include <QImageReader>
-#include <array>
+#include <algorithm>
+
+#include "window_layout.h"
 
 // The icon's XPM source is C text: it is compiled in and read without an image reader.
 #include "vetrolan.xpm"
@@ -14,15 +16,6 @@ static void RegisterCompiledResources() {
 
 namespace vetrolan {
 
-namespace {
-
-// Pictures that the build rendered from the SVG drawings of the same names.
-constexpr std::array<const char*, 3> FormulaResources = {":/vetrolan/formula_temp_diff.png",
-                                                         ":/vetrolan/formula_area.png",
-                                                         ":/vetrolan/formula_flow.png"};
-
-}  // namespace
-
 void InitialiseResources() {
     static const bool registered = (RegisterCompiledResources(), true);
     (void)registered;
@@ -33,13 +26,24 @@ QIcon ApplicationIcon() {
 }
 
 QPixmap FormulaPicture(int number) {
-    InitialiseResources();
-    if (number < 1 || number > static_cast<int>(FormulaResources.size())) {
+    if (number < 1 || number > static_cast<int>(layout::FormulaPictures.size())) {
         return QPixmap();
     }
+    return FormulaPicture(layout::FormulaPictures[static_cast<std::size_t>(number - 1)]);
+}
+
+// The pictures were rendered by the build from the SVG drawings of the same names.
+QPixmap FormulaPicture(std::string_view fileName) {
+    const auto& names = layout::FormulaPictures;
+    if (std::find(names.begin(), names.end(), fileName) == names.end()) {
+        return QPixmap();
+    }
+    InitialiseResources();
     // The format is named and not guessed, so that no image-format plugin is loaded to probe.
-    QImageReader reader(QString::fromLatin1(FormulaResources[static_cast<std::size_t>(number - 1)]),
-                        "png");
+    QImageReader reader(
+        QStringLiteral(":/vetrolan/") +
+            QString::fromLatin1(fileName.data(), static_cast<qsizetype>(fileName.size())),
+        "png");
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
 }

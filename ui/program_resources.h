@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <string_view>
 
 namespace vetrolan {
 
@@ -15,5 +16,8 @@ QIcon ApplicationIcon();
 
 // The three formula pictures, 1 to 3, each at its own drawing size.
 QPixmap FormulaPicture(int number);
+
+// A compiled-in formula picture by its file name; none for a name that is not one.
+QPixmap FormulaPicture(std::string_view fileName);
 
 }  // namespace vetrolan

@@ -7,14 +7,16 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "window_layout.h"
+
 namespace vetrolan {
 
 namespace {
 
-constexpr int ItemLeft = 8;         // pixels from the group's left edge
-constexpr int ItemWidthSpare = 10;  // an item is the group's width less this
-constexpr int CaptionSpare = 5;     // the free height is the height less the line and this
-constexpr int CaptionLeft = 8;      // the caption stands in the frame's top line from here
+constexpr int ItemLeft = layout::RadioGroupRules.ItemLeft;
+constexpr int ItemWidthSpare = layout::RadioGroupRules.ItemWidthSpare;
+constexpr int CaptionSpare = layout::RadioGroupRules.CaptionSpare;
+constexpr int CaptionLeft = layout::RadioGroupRules.CaptionLeft;
 
 // A radio item that reacts to a click anywhere in its row, not only on its circle and text.
 class TRadioItem : public QRadioButton {

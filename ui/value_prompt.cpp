@@ -14,10 +14,7 @@ namespace vetrolan {
 
 namespace {
 
-constexpr int EditBelowLabel = 5;     // pixels between the prompt text and the answer line
-constexpr int EditExtraHeight = 8;    // the answer line is the line height plus this
-constexpr int ButtonsBelowEdit = 15;  // pixels between the answer line and the buttons
-constexpr int BottomMargin = 13;      // pixels below the buttons
+constexpr const layout::TValuePromptRules& Rules = layout::ValuePromptRules;
 
 }  // namespace
 
@@ -56,23 +53,26 @@ void TValuePrompt::LayOut() {
     const TDialogUnits units = DialogUnitsOf(font());
     const QFontMetrics metrics(font());
 
-    const int left = units.Horizontal(8);
-    const int textWidth = units.Horizontal(164);
+    const int left = units.Horizontal(Rules.MarginUnits);
+    const int textWidth = units.Horizontal(Rules.TextWidthUnits);
     const QRect promptBounds =
         metrics.boundingRect(QRect(0, 0, textWidth, 0xFFFF), Qt::TextWordWrap, PromptLabel->text());
-    PromptLabel->setGeometry(left, units.Vertical(8), promptBounds.width(), promptBounds.height());
+    PromptLabel->setGeometry(left, units.Vertical(Rules.MarginUnits), promptBounds.width(),
+                             promptBounds.height());
 
-    AnswerEdit->setGeometry(left, PromptLabel->geometry().bottom() + 1 + EditBelowLabel, textWidth,
-                            metrics.height() + EditExtraHeight);
+    AnswerEdit->setGeometry(left, PromptLabel->geometry().bottom() + 1 + Rules.AnswerBelowText,
+                            textWidth, metrics.height() + Rules.AnswerExtraHeight);
 
-    const int buttonTop = AnswerEdit->geometry().bottom() + 1 + ButtonsBelowEdit;
-    const int buttonWidth = units.Horizontal(50);
-    const int buttonHeight = units.Vertical(14);
-    OkButton->setGeometry(units.Horizontal(38), buttonTop, buttonWidth, buttonHeight);
-    CancelButton->setGeometry(units.Horizontal(92), buttonTop, buttonWidth, buttonHeight);
+    const int buttonTop = AnswerEdit->geometry().bottom() + 1 + Rules.ButtonsBelowAnswer;
+    const int buttonWidth = units.Horizontal(Rules.ButtonWidthUnits);
+    const int buttonHeight = units.Vertical(Rules.ButtonHeightUnits);
+    OkButton->setGeometry(units.Horizontal(Rules.OkLeftUnits), buttonTop, buttonWidth,
+                          buttonHeight);
+    CancelButton->setGeometry(units.Horizontal(Rules.CancelLeftUnits), buttonTop, buttonWidth,
+                              buttonHeight);
 
-    FixAndCentre(*this, units.Horizontal(180),
-                 CancelButton->geometry().bottom() + 1 + BottomMargin);
+    FixAndCentre(*this, units.Horizontal(Rules.ClientWidthUnits),
+                 CancelButton->geometry().bottom() + 1 + Rules.BottomMargin);
 }
 
 std::string PromptValue(QWidget* parent, const std::string& caption, const std::string& prompt) {

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <string>
 
+#include "dialog_layout.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,7 +19,7 @@ class TValuePrompt : public QDialog {
 
   public:
     // The answer line takes at most this many characters.
-    static constexpr int MaxAnswerLength = 255;
+    static constexpr int MaxAnswerLength = layout::ValuePromptRules.AnswerMaxLength;
 
     TValuePrompt(const QString& caption, const QString& prompt, QWidget* parent = nullptr);
 
