@@ -17,11 +17,15 @@ export NODE_PATH=/usr/share/nodejs
 export EM_CACHE=${EM_CACHE:-/usr/share/emscripten/cache}
 export EM_FROZEN_CACHE=1
 
-layout=()
-if [[ -n "${VETROLAN_LAYOUT_JSON:-}" ]]; then
-    layout=(-DVETROLAN_LAYOUT_JSON="$VETROLAN_LAYOUT_JSON")
-fi
+# The layout description is written by a program of the build, so a small native build of
+# the host writes it first.
+(
+    unset NODE_PATH EM_CACHE EM_FROZEN_CACHE
+    cmake -S "$root" -B "$dir/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVETROLAN_BUILD_UI=OFF \
+        -DVETROLAN_BUILD_TESTS=OFF >/dev/null
+    cmake --build "$dir/host" -j "$jobs" --target layout_json
+)
 emcmake cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVETROLAN_WERROR=ON \
-    -DVETROLAN_BUILD_UI=OFF -DVETROLAN_BUILD_TESTS=OFF -DVETROLAN_BUILD_WEB=ON "${layout[@]}" \
-    >/dev/null
+    -DVETROLAN_BUILD_UI=OFF -DVETROLAN_BUILD_TESTS=OFF -DVETROLAN_BUILD_WEB=ON \
+    -DVETROLAN_LAYOUT_JSON="$dir/host/layout/vetrolan-layout.json" >/dev/null 2>&1
 cmake --build "$dir" -j "$jobs"

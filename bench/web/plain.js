@@ -9,7 +9,9 @@ const Sizes = ["80", "100", "110", "125", "140", "160", "200", "225", "250", "28
                "400", "450", "500"];
 
 async function Main() {
-    const layout = ReadLayout(await (await fetch("layout.json")).json());
+    const description = await (await fetch("layout.json")).json();
+    await document.fonts.load(`13px "Liberation Sans"`);
+    const layout = ReadLayout(description);
     const pictures = new Map();
     for (const control of layout.controls.filter((item) => item.kind === "picture")) {
         pictures.set(control.picture, await (await fetch(`pictures/${control.picture}`)).text());

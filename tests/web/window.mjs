@@ -222,7 +222,7 @@ describe("layout", () => {
                 const near = (actual, expected, what) => assert.ok(
                     Math.abs(actual - expected) <= 1,
                     `${control.name} ${what}: ${actual} instead of ${expected}`);
-                if (control.align === "right") {
+                if (control.alignment === "right") {
                     near(place.right, control.left + control.width, "right edge");
                 } else {
                     near(place.left, control.left, "left");
@@ -332,7 +332,7 @@ describe("offline", () => {
 describe("screenshots", () => {
     test("the page, the prompt and the failure box", async () => {
         await WithPage("cs-CZ", async (page) => {
-            const window = {x: 0, y: 0, width: Layout.clientWidth, height: Layout.clientHeight};
+            const window = {x: 0, y: 0, width: Layout.form.clientWidth, height: Layout.form.clientHeight};
             await page.screenshot({path: path.join(Screenshots, "page.png"), clip: window});
             await ClickRadio(page, "RadioGroup2", 1);
             await page.click("#Button2");

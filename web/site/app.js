@@ -219,7 +219,9 @@ async function Main() {
     if ("serviceWorker" in navigator) {
         navigator.serviceWorker.register("service_worker.js").catch(() => {});
     }
-    const layout = ReadLayout(await (await fetch("layout.json")).json());
+    const description = await (await fetch("layout.json")).json();
+    await document.fonts.load(`13px "Liberation Sans"`);  // measured by the layout
+    const layout = ReadLayout(description);
     const pictures = await LoadPictures(layout);
     const root = document.getElementById("Form1");
     const view = new TPanelView(root, layout, pictures);

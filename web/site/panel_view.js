@@ -20,9 +20,8 @@ function Place(element, control) {
     } else if (control.align === "right") {
         element.style.width = `${control.width}px`;  // the text keeps the right edge
     }
-    if (control.fontSize) {
-        element.style.fontSize = `${control.fontSize}px`;
-    }
+    element.style.fontSize = `${control.fontSize}px`;
+    element.style.fontFamily = control.fontFamily;
     element.classList.add("control");
     element.dataset.control = control.name;
     return element;
@@ -63,6 +62,12 @@ export class TPanelView {
         }
         root.style.width = `${layout.clientWidth}px`;
         root.style.height = `${layout.clientHeight}px`;
+        const style = document.documentElement.style;
+        style.setProperty("--button-face", layout.background);
+        style.setProperty("--window", layout.openColour);
+        style.setProperty("--locked", layout.lockedColour);
+        style.setProperty("--window-font", layout.fontFamily);
+        style.setProperty("--window-font-size", `${layout.fontSize}px`);
     }
 
     Build(control, pictures) {
