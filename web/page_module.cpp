@@ -25,24 +25,18 @@ EM_ASYNC_JS(char*, AskPromptValue, (const char* caption, const char* prompt), {
     stringToUTF8(answer, copy, size);
     return copy;
 });
-EM_ASYNC_JS(void, AskErrorMessage, (const char* text), {
-    await Module.host.showErrorMessage(UTF8ToString(text));
-});
-EM_JS(void, ShowFieldText, (int field, const char* text), {
-    Module.host.fieldTextChanged(field, UTF8ToString(text));
-});
-EM_JS(void, ShowFieldState, (int control, int state), {
-    Module.host.fieldStateChanged(control, state);
-});
-EM_JS(void, ShowSelectorItem, (int selector, int index, const char* text), {
-    Module.host.selectorItemChanged(selector, index, UTF8ToString(text));
-});
-EM_JS(void, ShowSelectors, (int quantitySet, int geometry), {
-    Module.host.selectorsChanged(quantitySet, geometry);
-});
-EM_JS(void, ShowSizeList, (int index, const char* text), {
-    Module.host.sizeListChanged(index, UTF8ToString(text));
-});
+EM_ASYNC_JS(void, AskErrorMessage, (const char* text),
+            { await Module.host.showErrorMessage(UTF8ToString(text)); });
+EM_JS(void, ShowFieldText, (int field, const char* text),
+      { Module.host.fieldTextChanged(field, UTF8ToString(text)); });
+EM_JS(void, ShowFieldState, (int control, int state),
+      { Module.host.fieldStateChanged(control, state); });
+EM_JS(void, ShowSelectorItem, (int selector, int index, const char* text),
+      { Module.host.selectorItemChanged(selector, index, UTF8ToString(text)); });
+EM_JS(void, ShowSelectors, (int quantitySet, int geometry),
+      { Module.host.selectorsChanged(quantitySet, geometry); });
+EM_JS(void, ShowSizeList, (int index, const char* text),
+      { Module.host.sizeListChanged(index, UTF8ToString(text)); });
 
 namespace vetrolan::web {
 
@@ -172,7 +166,8 @@ EMSCRIPTEN_KEEPALIVE int vetrolan_field_state(int control) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vetrolan_select_quantity_set(int itemIndex) {
-    return Guarded([itemIndex] { Panel().SelectQuantitySet(static_cast<TQuantitySet>(itemIndex)); });
+    return Guarded(
+        [itemIndex] { Panel().SelectQuantitySet(static_cast<TQuantitySet>(itemIndex)); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vetrolan_select_geometry(int itemIndex) {

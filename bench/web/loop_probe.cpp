@@ -36,9 +36,8 @@ int main(int argc, char** argv) {
                                  "2,71828182845905E-7"};
     SetDecimalSeparator(",");
     std::size_t sink = 0;
-    const double roundTrip = NanosecondsPerCall(iterations, [&](int i) {
-        sink += FormatNumber(ParseNumber(texts[i % 5])).size();
-    });
+    const double roundTrip = NanosecondsPerCall(
+        iterations, [&](int i) { sink += FormatNumber(ParseNumber(texts[i % 5])).size(); });
     testkit::TScriptedHost host;
     TDuctPanel panel(host);
     panel.SelectQuantitySet(TQuantitySet::qsVvS);

@@ -109,7 +109,10 @@ check_deb() {
 }
 
 # Files that carry no comment: data, pictures, the licence itself and Debian's own formats.
+# npm's package files and the web app manifest are JSON, which has no comments (the package
+# names its licence in its "license" field).
 licence_exempt='^(fuzz/corpus/|LICENSE$|README\.md$|\.gitignore$|packaging/debian/(changelog|copyright)$)|\.(ico|png)$'
+licence_exempt+='|^tests/web/package(-lock)?\.json$|^web/site/manifest\.webmanifest$'
 
 check_licence() {
     skip_without git git

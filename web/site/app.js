@@ -225,7 +225,7 @@ async function Main() {
     const pictures = await LoadPictures(layout);
     const root = document.getElementById("Form1");
     const view = new TPanelView(root, layout, pictures);
-    const page = new TPage(view, new TDialogs());
+    const page = new TPage(view, new TDialogs(layout));
     const core = await LoadCore(page.Host);
     await page.Start(core);
     document.body.dataset.ready = "true";
