@@ -3,6 +3,7 @@
 # Installs the Debian packages that Vetrolan needs:
 #
 #   bash scripts/setup.sh          what building and running the program needs
+#   bash scripts/setup.sh web      what building and serving the browser edition needs
 #   bash scripts/setup.sh test     that, and what the tests, fuzzers, benchmarks and screenshots
 #                                  need, with the Czech locale that a window test runs under
 #
@@ -15,6 +16,7 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libfontconfig-dev
     fonts-liberation2 fonts-dejavu-core librsvg2-bin qt6-translations-l10n
 )
+web_packages=(cmake ninja-build g++ emscripten nodejs fonts-liberation2 librsvg2-bin)
 test_packages=(
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
@@ -28,9 +30,10 @@ test_packages=(
 
 case "${1:-run}" in
     run) packages=("${run_packages[@]}") ;;
+    web) packages=("${web_packages[@]}") ;;
     test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
     *)
-        echo "usage: bash scripts/setup.sh [run|test]" >&2
+        echo "usage: bash scripts/setup.sh [run|web|test]" >&2
         exit 2
         ;;
 esac

@@ -215,19 +215,23 @@ class TPage {
     }
 }
 
+// The core, the layout, the fonts and the pictures load side by side; the page is usable once
+// the core's start-up sequence has shown the panel.
 async function Main() {
     if ("serviceWorker" in navigator) {
         navigator.serviceWorker.register("service_worker.js").catch(() => {});
     }
+    const host = {};  // served by the page once it is built; the core calls it only at start
+    const loadingCore = LoadCore(host);
+    const fonts = document.fonts.load(`13px "Liberation Sans"`);  // the layout measures it
     const description = await (await fetch("layout.json")).json();
-    await document.fonts.load(`13px "Liberation Sans"`);  // measured by the layout
+    await fonts;
     const layout = ReadLayout(description);
     const pictures = await LoadPictures(layout);
-    const root = document.getElementById("Form1");
-    const view = new TPanelView(root, layout, pictures);
+    const view = new TPanelView(document.getElementById("Form1"), layout, pictures);
     const page = new TPage(view, new TDialogs(layout));
-    const core = await LoadCore(page.Host);
-    await page.Start(core);
+    Object.assign(host, page.Host);
+    await page.Start(await loadingCore);
     document.body.dataset.ready = "true";
     performance.mark("vetrolan-usable");
 }
