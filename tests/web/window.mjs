@@ -200,6 +200,43 @@ describe("accelerators and modality", () => {
     });
 });
 
+// The Tab key visits the controls in the layout's order, passing over the locked size list
+// but not over a read-only edit box; within a radio group it lands on the selected item.
+describe("tab order", () => {
+    const inTabOrder = Layout.controls.filter((control) => control.tabIndex !== null)
+                           .sort((a, b) => a.tabIndex - b.tabIndex)
+                           .map((control) => control.name);
+
+    async function Visited(page, count) {
+        await page.focus("#Edit1");
+        const visited = [];
+        for (let step = 0; step < count; step++) {
+            visited.push(await page.evaluate(() => {
+                const focus = document.activeElement;
+                return focus.type === "radio" ? `${focus.name}:${focus.value}`
+                                              : focus.closest("[data-control]").dataset.control;
+            }));
+            await page.keyboard.press("Tab");
+        }
+        return visited;
+    }
+
+    // (geometry, the controls passed over, the selected radio items)
+    const cases = [[0, ["ComboBox1"], ["RadioGroup1:0", "RadioGroup2:0"]],
+                   [1, [], ["RadioGroup1:0", "RadioGroup2:1"]]];
+    for (const [geometry, passed, radios] of cases) {
+        test(`with geometry ${geometry}`, async () => {
+            await WithPage("cs-CZ", async (page) => {
+                await ClickRadio(page, "RadioGroup2", geometry);
+                const expected = inTabOrder.filter((name) => !passed.includes(name))
+                                     .map((name) => name.startsWith("RadioGroup")
+                                                        ? radios[Number(name.at(-1)) - 1] : name);
+                assert.deepEqual(await Visited(page, expected.length), expected);
+            });
+        });
+    }
+});
+
 // Every control stands where the layout description puts it: its left and top edges, and
 // its size where the layout fixes it, within a pixel.
 describe("layout", () => {

@@ -110,7 +110,7 @@ class TPage {
     // A typed character passes the core's key filter or is dropped; pasted and dropped texts
     // are not filtered, as on the desktop.
     FilterTyped(edit, event) {
-        if (!this.view.IsFiltered(edit) || this.busy) {
+        if (!this.view.IsFiltered(edit)) {
             return;
         }
         if (event.inputType === "insertText" && event.data !== null) {
@@ -152,7 +152,7 @@ class TPage {
     // Typing completes to the first entry that begins with the text before the selection and
     // the typed character; the core decides.
     SizeListTyped(event) {
-        if (this.busy || event.inputType !== "insertText" || event.data === null) {
+        if (event.inputType !== "insertText" || event.data === null) {
             return;
         }
         const list = this.view.sizeList;
