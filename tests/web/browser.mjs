@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Debian's Chromium, headless, driven through puppeteer-core; the site served from localhost.
 import {execFileSync} from "node:child_process";
-import {mkdtempSync, rmSync} from "node:fs";
+import {mkdirSync, mkdtempSync, rmSync} from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import {after, before} from "node:test";
 import puppeteer from "puppeteer-core";
 
 import {Serve} from "../../web/serve.mjs";
@@ -124,3 +125,19 @@ export async function NoDialogOpen(page) {
     await page.waitForFunction(() => !document.querySelector("dialog[open]"));
 }
 
+
+// One browser and one server of the site for a test file: the returned object holds them
+// while the tests run.
+export function UseBrowser(site, screenshots) {
+    const shared = {};
+    before(async () => {
+        mkdirSync(screenshots, {recursive: true});
+        shared.browser = await Launch();
+        shared.site = await ServeSite(site);
+    });
+    after(async () => {
+        await shared.browser?.close();
+        shared.site?.server.close();
+    });
+    return shared;
+}

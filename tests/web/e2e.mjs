@@ -9,19 +9,17 @@
 //                             VETROLAN_SCREENSHOTS: where the screenshots go)
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
-import {mkdirSync, readFileSync} from "node:fs";
 import path from "node:path";
-import {after, before, describe, test} from "node:test";
+import {describe, test} from "node:test";
 
 import {
-    ClickRadio, Enter, Fields, Launch, OpenCalculator, OpenDialog, NoDialogOpen, ServeSite,
-    Settled,
+    ClickRadio, Enter, Fields, OpenCalculator, OpenDialog, NoDialogOpen,
+    Settled, UseBrowser,
 } from "./browser.mjs";
 
 const Site = process.env.VETROLAN_SITE;
 const Oracle = process.env.VETROLAN_ORACLE;
 const Screenshots = process.env.VETROLAN_SCREENSHOTS || path.join(Site, "..", "screenshots");
-const Layout = JSON.parse(readFileSync(path.join(Site, "layout.json"), "utf8"));
 
 const Locales = [
     {locale: "cs-CZ", separator: ","},
@@ -91,19 +89,7 @@ const Scenarios = [
      inputs: [["Edit1", "0,000001", "type"], ["Edit2", "1000000", "type"]]},
 ];
 
-let browser;
-let site;
-
-before(async () => {
-    mkdirSync(Screenshots, {recursive: true});
-    browser = await Launch();
-    site = await ServeSite(Site);
-});
-
-after(async () => {
-    await browser?.close();
-    site?.server.close();
-});
+const shared = UseBrowser(Site, Screenshots);
 
 
 async function SelectEntry(page, entry) {
@@ -157,7 +143,7 @@ for (const {locale, separator} of Locales) {
     describe(`calculator under ${locale} (separator "${separator}")`, () => {
         for (const scenario of Scenarios) {
             test(scenario.name, async () => {
-                const {context, page, errors} = await OpenCalculator(browser, site.url, locale);
+                const {context, page, errors} = await OpenCalculator(shared.browser, shared.site.url, locale);
                 try {
                     const result = await RunScenario(page, scenario, separator);
                     const expected = OracleResult(scenario, separator);

@@ -6,13 +6,13 @@
 //   node --test window.mjs   (VETROLAN_SITE, VETROLAN_ORACLE, VETROLAN_SCREENSHOTS as e2e.mjs)
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
-import {mkdirSync, readFileSync} from "node:fs";
+import {readFileSync} from "node:fs";
 import path from "node:path";
-import {after, before, describe, test} from "node:test";
+import {describe, test} from "node:test";
 
 import {
-    ClickRadio, Enter, Fields, Launch, NoDialogOpen, OpenCalculator, OpenDialog, ServeSite,
-    Settled,
+    ClickRadio, Enter, Fields, NoDialogOpen, OpenCalculator, OpenDialog, ServeSite,
+    Settled, UseBrowser,
 } from "./browser.mjs";
 
 const Site = process.env.VETROLAN_SITE;
@@ -33,22 +33,10 @@ function OracleFields(args) {
     return fields;
 }
 
-let browser;
-let site;
-
-before(async () => {
-    mkdirSync(Screenshots, {recursive: true});
-    browser = await Launch();
-    site = await ServeSite(Site);
-});
-
-after(async () => {
-    await browser?.close();
-    site?.server.close();
-});
+const shared = UseBrowser(Site, Screenshots);
 
 async function WithPage(locale, body) {
-    const {context, page, errors} = await OpenCalculator(browser, site.url, locale);
+    const {context, page, errors} = await OpenCalculator(shared.browser, shared.site.url, locale);
     try {
         await body(page);
         assert.deepEqual(errors, []);
@@ -343,7 +331,7 @@ describe("accessibility", () => {
 describe("offline", () => {
     test("after the first load the page loads and computes with the server stopped", async () => {
         const own = await ServeSite(Site);
-        const {context, page, errors} = await OpenCalculator(browser, own.url, "cs-CZ");
+        const {context, page, errors} = await OpenCalculator(shared.browser, own.url, "cs-CZ");
         try {
             await page.evaluate(async () => {
                 await navigator.serviceWorker.ready;
