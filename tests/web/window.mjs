@@ -69,6 +69,35 @@ describe("key filter", () => {
         });
     }
 
+    // Characters that arrive as committed text (an input method, a character palette), one
+    // at a time: (character, whether it stays)
+    const committed = [["5", true], [",", true], ["x", false], ["\u202e", false],
+                       ["\u200b", false], ["😀", false], ["𝟎", false], ["٫", false]];
+    for (const [character, stays] of committed) {
+        test(`committed ${JSON.stringify(character)} ${stays ? "stays" : "is dropped"}`, async () => {
+            await WithPage("cs-CZ", async (page) => {
+                await page.click("#Edit2");
+                await page.keyboard.type("1");
+                await page.keyboard.sendCharacter(character);
+                await page.keyboard.type("2");
+                assert.equal(await Value(page, "#Edit2"), stays ? `1${character}2` : "12");
+            });
+        });
+    }
+
+    test("an input method's composition of refused characters is taken back", async () => {
+        await WithPage("cs-CZ", async (page) => {
+            await page.click("#Edit2");
+            await page.keyboard.type("1");
+            const session = await page.createCDPSession();
+            await session.send("Input.imeSetComposition", {text: "x5", selectionStart: 2,
+                                                           selectionEnd: 2});
+            await session.send("Input.insertText", {text: "x5"});
+            await page.keyboard.type("2");
+            assert.equal(await Value(page, "#Edit2"), "12");
+        });
+    });
+
     test("the keypad's decimal key types the locale's separator", async () => {
         for (const [locale, separator] of [["cs-CZ", ","], ["en-US", "."]]) {
             await WithPage(locale, async (page) => {

@@ -84,7 +84,11 @@ class TPage {
     ConnectEvents() {
         for (const {field, edit} of this.view.FieldEdits) {
             edit.addEventListener("beforeinput", (event) => this.FilterTyped(edit, event));
-            edit.addEventListener("input", () => {
+            edit.addEventListener("input", (event) => {
+                if (this.RefusesComposed(edit, event)) {
+                    edit.value = this.core.FieldText(field);  // the panel keeps its text
+                    return;
+                }
                 this.Dispatch(() => this.core.SetFieldText(field, edit.value));
             });
         }
@@ -113,17 +117,30 @@ class TPage {
         if (!this.view.IsFiltered(edit)) {
             return;
         }
-        if (event.inputType === "insertText" && event.data !== null) {
-            for (const character of event.data) {
-                if (!this.core.PassesNumberKey(character.codePointAt(0))) {
-                    event.preventDefault();
-                    return;
-                }
-            }
+        if (event.inputType === "insertText" && event.data !== null && !this.PassesAll(event.data)) {
+            event.preventDefault();
+            return;
         }
         if (event.inputType === "insertLineBreak" || event.inputType === "insertParagraph") {
             event.preventDefault();
         }
+    }
+
+    // An input method's text cannot be refused before it arrives: one with a character that
+    // the key filter drops is taken back.
+    RefusesComposed(edit, event) {
+        const composed = event.inputType === "insertCompositionText" ||
+                         event.inputType === "insertFromComposition";
+        return composed && this.view.IsFiltered(edit) && !this.PassesAll(event.data || "");
+    }
+
+    PassesAll(text) {
+        for (const character of text) {
+            if (!this.core.PassesNumberKey(character.codePointAt(0))) {
+                return false;
+            }
+        }
+        return true;
     }
 
     ConnectSizeList() {
@@ -227,6 +244,7 @@ async function Main() {
     const description = await (await fetch("layout.json")).json();
     await fonts;
     const layout = ReadLayout(description);
+    document.title = layout.caption.replaceAll(" ", "\u00a0");  // the caption's blanks stay
     const pictures = await LoadPictures(layout);
     const view = new TPanelView(document.getElementById("Form1"), layout, pictures);
     const page = new TPage(view, new TDialogs(layout));
