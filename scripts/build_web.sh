@@ -11,11 +11,17 @@ jobs=$(nproc)
 ((jobs > 8)) && jobs=8
 
 # Debian's Emscripten runs its JavaScript tools with node and finds acorn and the other
-# modules only among Debian's node modules; its libraries come prebuilt in its cache, which a
-# build reads but never rebuilds (a frozen cache).
+# modules only among Debian's node modules. Its libraries come prebuilt in its cache, which a
+# build reads but never rebuilds (a frozen cache); the cache's lock file must be writable, so
+# the build uses a cache folder of its own whose contents are links to Debian's.
 export NODE_PATH=/usr/share/nodejs
-export EM_CACHE=${EM_CACHE:-/usr/share/emscripten/cache}
+debian_cache=/usr/share/emscripten/cache
+export EM_CACHE=$dir/emscripten-cache
 export EM_FROZEN_CACHE=1
+mkdir -p "$EM_CACHE"
+for entry in "$debian_cache"/*; do
+    [[ $(basename "$entry") == cache.lock ]] || ln -sfn "$entry" "$EM_CACHE/"
+done
 
 # The layout description is written by a program of the build, so a small native build of
 # the host writes it first.
