@@ -17,8 +17,8 @@
 
 #include <string_view>
 
-#include "duct_panel.h"
-#include "window_layout.h"
+#include "core/duct_panel.h"
+#include "layout/window_layout.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "duct_panel.h"
+#include "core/duct_panel.h"
 
-#include "mode_switches.h"
+#include "core/mode_switches.h"
 
 namespace vetrolan {
 

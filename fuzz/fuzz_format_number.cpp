@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "exact_rounding.h"
-#include "fuzz_check.h"
-#include "number_text.h"
+#include "core/number/number_text.h"
+#include "fuzz/exact_rounding.h"
+#include "fuzz/fuzz_check.h"
 
 using namespace vetrolan;
 using vetrolan::fuzz::Require;

@@ -13,6 +13,8 @@
 //     "schemaVersion": 1,
 //     "form": {
 //       "name", "caption",
+//       "applicationTitle",               the name of the program's taskbar button and the
+//                                         caption of the failure display
 //       "left", "top",                    place of the window on the screen
 //       "outerWidth", "outerHeight",      fixed size, frame included
 //       "clientWidth", "clientHeight",    client area as laid out
@@ -88,9 +90,9 @@
 #include <string>
 #include <string_view>
 
-#include "dialog_layout.h"
-#include "duct_panel.h"
-#include "window_layout.h"
+#include "core/duct_panel.h"
+#include "layout/dialog_layout.h"
+#include "layout/window_layout.h"
 
 namespace {
 
@@ -260,7 +262,8 @@ void WriteControl(std::ostream& out, const TControl& control) {
 
 void WriteForm(std::ostream& out) {
     out << "  \"form\": {\"name\": " << Quoted(MainForm.Name)
-        << ", \"caption\": " << Quoted(MainForm.Caption) << ", \"left\": " << MainForm.Left
+        << ", \"caption\": " << Quoted(MainForm.Caption)
+        << ", \"applicationTitle\": " << Quoted(ApplicationTitle) << ", \"left\": " << MainForm.Left
         << ", \"top\": " << MainForm.Top << ", \"outerWidth\": " << MainForm.OuterWidth
         << ", \"outerHeight\": " << MainForm.OuterHeight
         << ", \"clientWidth\": " << MainForm.ClientWidth

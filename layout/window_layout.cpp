@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_layout.h"
+#include "layout/window_layout.h"
 
 #include <array>
 
-#include "duct_panel.h"
+#include "core/duct_panel.h"
 
 namespace vetrolan::layout {
 

@@ -36,6 +36,10 @@ constexpr int ShownPixelSize(int characterHeight) {
     return shown;
 }
 
+// The application title: the name the desktop shows for the program (its taskbar button) and
+// the caption of the failure display; the window's caption is its own.
+inline constexpr const char* ApplicationTitle = "Aerodux";
+
 // A colour: one of the desktop's colours, or a fixed one.
 enum class TColourRole {
     ButtonFace,  // the background of the window, of its labels and of dialogs

@@ -31,7 +31,11 @@ done
         -DVETROLAN_BUILD_TESTS=OFF >/dev/null
     cmake --build "$dir/host" -j "$jobs" --target layout_json
 )
-emcmake cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVETROLAN_WERROR=ON \
+# Emscripten's toolchain file, with node itself as the emulator that runs the build's programs
+# (emcmake would add a flag that this node no longer takes).
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVETROLAN_WERROR=ON \
+    -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
     -DVETROLAN_BUILD_UI=OFF -DVETROLAN_BUILD_TESTS=OFF -DVETROLAN_BUILD_WEB=ON \
     -DVETROLAN_LAYOUT_JSON="$dir/host/layout/vetrolan-layout.json" >/dev/null 2>&1
 cmake --build "$dir" -j "$jobs"

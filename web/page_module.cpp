@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "duct_panel.h"
-#include "exceptions.h"
-#include "number_text.h"
+#include "core/commands.h"
+#include "core/duct_panel.h"
+#include "core/exceptions.h"
+#include "core/number/number_text.h"
 
 // The page's side of the host; every text crosses as UTF-8.
 EM_ASYNC_JS(char*, AskPromptValue, (const char* caption, const char* prompt), {

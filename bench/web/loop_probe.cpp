@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "commands.h"
-#include "duct_panel.h"
-#include "number_text.h"
-#include "scripted_host.h"
+#include "core/commands.h"
+#include "core/duct_panel.h"
+#include "core/number/number_text.h"
+#include "tests/support/scripted_host.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
+#include "ui/startup/command_line.h"
 
 namespace {
 

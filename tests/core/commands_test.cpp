@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The five compute commands: results, read order, refusals, prompts, faults and the texts that
 // later commands read back.
-#include "commands.h"
+#include "core/commands.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "duct_panel.h"
-#include "number_text.h"
-#include "panel_snapshot.h"
-#include "scripted_host.h"
+#include "core/duct_panel.h"
+#include "core/number/number_text.h"
+#include "tests/support/panel_snapshot.h"
+#include "tests/support/scripted_host.h"
 
 namespace vetrolan {
 namespace {

@@ -2,7 +2,7 @@
 // The two rounding steps of formatting on their own: a value's 18 digits N with its decimal
 // exponent e, rounded to nearest with ties to even, then N's 15 significant digits, rounded
 // half up on the 16th digit.
-#include "extended_to_decimal.h"
+#include "core/number/internal/extended_to_decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <string>
 
-#include "extended_testing.h"
-#include "number_text.h"
+#include "core/number/number_text.h"
+#include "tests/support/extended_testing.h"
 
 namespace vetrolan {
 namespace {

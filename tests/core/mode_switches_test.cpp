@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The quantity-set and geometry switches: their clears and states, in order, and start-up.
-#include "mode_switches.h"
+#include "core/mode_switches.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include "duct_panel.h"
-#include "panel_snapshot.h"
-#include "scripted_host.h"
+#include "core/duct_panel.h"
+#include "tests/support/panel_snapshot.h"
+#include "tests/support/scripted_host.h"
 
 namespace vetrolan {
 namespace {

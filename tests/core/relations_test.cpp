@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The faulting arithmetic and the duct relations: worked values, operation order, faults.
-#include "relations.h"
+#include "core/relations.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "arithmetic.h"
-#include "extended_testing.h"
-#include "number_text.h"
-#include "scripted_host.h"
+#include "core/arithmetic.h"
+#include "core/number/number_text.h"
+#include "tests/support/extended_testing.h"
+#include "tests/support/scripted_host.h"
 
 namespace vetrolan {
 namespace {

@@ -70,7 +70,7 @@ def main():
     with open(sys.argv[1], encoding="utf-8") as source:
         layout = json.load(source)
     form = layout["form"]
-    check_fields("form", form, {"name": str, "caption": str, "left": int, "top": int,
+    check_fields("form", form, {"name": str, "caption": str, "applicationTitle": str, "left": int, "top": int,
                                 "outerWidth": int, "outerHeight": int, "clientWidth": int,
                                 "clientHeight": int, "background": str, "font": dict})
     check_font("form", form["font"])

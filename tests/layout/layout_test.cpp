@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "window_layout.h"
+#include "layout/window_layout.h"
 
 namespace vetrolan::layout {
 namespace {

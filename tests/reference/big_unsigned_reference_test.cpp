@@ -2,7 +2,7 @@
 // BigUnsigned's division against GMP's mpz_tdiv_qr: quotient and remainder, for a table that
 // reaches every branch of the long division (the add-back of a quotient digit one too large
 // among them) and for seeded random operands built from the limb values at the edges.
-#include "big_unsigned.h"
+#include "core/number/internal/big_unsigned.h"
 
 #include <gmp.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "test_seed.h"
+#include "tests/reference/test_seed.h"
 
 namespace vetrolan::reference {
 namespace {

@@ -8,11 +8,11 @@
 #include <ostream>
 #include <string>
 
-#include "number_text.h"
-#include "outcome.h"
-#include "random_inputs.h"
-#include "reference_panel.h"
-#include "test_seed.h"
+#include "core/number/number_text.h"
+#include "tests/reference/outcome.h"
+#include "tests/reference/random_inputs.h"
+#include "tests/reference/reference_panel.h"
+#include "tests/reference/test_seed.h"
 
 namespace vetrolan::reference {
 namespace {

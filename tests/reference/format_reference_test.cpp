@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "number_text.h"
-#include "outcome.h"
-#include "random_inputs.h"
-#include "test_seed.h"
+#include "core/number/number_text.h"
+#include "tests/reference/outcome.h"
+#include "tests/reference/random_inputs.h"
+#include "tests/reference/test_seed.h"
 
 namespace vetrolan::reference {
 namespace {

@@ -6,10 +6,10 @@
 #include <cfloat>
 #include <cmath>
 
-#include "exact_decimal.h"
-#include "outcome.h"
-#include "random_inputs.h"
-#include "test_seed.h"
+#include "tests/reference/exact_decimal.h"
+#include "tests/reference/outcome.h"
+#include "tests/reference/random_inputs.h"
+#include "tests/reference/test_seed.h"
 
 namespace vetrolan::reference {
 namespace {

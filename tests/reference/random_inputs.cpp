@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "random_inputs.h"
+#include "tests/reference/random_inputs.h"
 
 #include <array>
 #include <cstring>
 
-#include "extended_reference.h"
+#include "tests/reference/extended_reference.h"
 
 namespace vetrolan::reference {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reference_panel.h"
+#include "tests/reference/reference_panel.h"
 
-#include "commands.h"
-#include "exceptions.h"
-#include "outcome.h"
-#include "panel_snapshot.h"
-#include "reference_relations.h"
-#include "scripted_host.h"
+#include "core/commands.h"
+#include "core/exceptions.h"
+#include "tests/reference/outcome.h"
+#include "tests/reference/reference_relations.h"
+#include "tests/support/panel_snapshot.h"
+#include "tests/support/scripted_host.h"
 
 namespace vetrolan::reference {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reference_relations.h"
+#include "tests/reference/reference_relations.h"
 
 namespace vetrolan::reference {
 

@@ -11,12 +11,12 @@
 #include <map>
 #include <ostream>
 
-#include "arithmetic.h"
-#include "outcome.h"
-#include "random_inputs.h"
-#include "reference_relations.h"
-#include "relations.h"
-#include "test_seed.h"
+#include "core/arithmetic.h"
+#include "core/relations.h"
+#include "tests/reference/outcome.h"
+#include "tests/reference/random_inputs.h"
+#include "tests/reference/reference_relations.h"
+#include "tests/reference/test_seed.h"
 
 namespace vetrolan::reference {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "test_seed.h"
+#include "tests/reference/test_seed.h"
 
 #include <gtest/gtest.h>
 

@@ -13,9 +13,9 @@
 #include <iostream>
 #include <string>
 
-#include "extended.h"
-#include "hard_cases.h"
-#include "test_seed.h"
+#include "core/number/extended.h"
+#include "tests/reference/test_seed.h"
+#include "tests/soft_extended/hard_cases.h"
 
 namespace vetrolan::soft_test {
 namespace {

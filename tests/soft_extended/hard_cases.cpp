@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hard_cases.h"
+#include "tests/soft_extended/hard_cases.h"
 
 #include <algorithm>
 #include <bit>

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "extended.h"
+#include "core/number/extended.h"
 
 namespace vetrolan {
 

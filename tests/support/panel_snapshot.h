@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "duct_panel.h"
+#include "core/duct_panel.h"
 
 namespace vetrolan::testkit {
 

@@ -14,16 +14,16 @@
 #include <functional>
 #include <memory>
 
-#include "commands.h"
-#include "field_edit.h"
-#include "form1.h"
-#include "number_text.h"
-#include "panel_snapshot.h"
-#include "push_button.h"
-#include "radio_group.h"
-#include "result_label.h"
-#include "scripted_host.h"
-#include "ui_test_support.h"
+#include "core/commands.h"
+#include "core/number/number_text.h"
+#include "tests/support/panel_snapshot.h"
+#include "tests/support/scripted_host.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/controls/field_edit.h"
+#include "ui/controls/push_button.h"
+#include "ui/controls/radio_group.h"
+#include "ui/controls/result_label.h"
+#include "ui/window/form1.h"
 
 using namespace vetrolan;
 

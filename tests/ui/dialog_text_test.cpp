@@ -9,11 +9,11 @@
 #include <QTextLayout>
 #include <functional>
 
-#include "error_message.h"
-#include "failure_display.h"
-#include "sentence_layout.h"
-#include "ui_test_support.h"
-#include "value_prompt.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/dialogs/error_message.h"
+#include "ui/dialogs/failure_display.h"
+#include "ui/dialogs/sentence_layout.h"
+#include "ui/dialogs/value_prompt.h"
 
 using namespace vetrolan;
 using vetrolan::testui::TModalDriver;

@@ -13,15 +13,15 @@
 #include <QRadioButton>
 #include <memory>
 
-#include "bevel.h"
-#include "commands.h"
-#include "form1.h"
-#include "number_text.h"
-#include "push_button.h"
-#include "radio_group.h"
-#include "result_label.h"
-#include "ui_test_support.h"
-#include "window_layout.h"
+#include "core/commands.h"
+#include "core/number/number_text.h"
+#include "layout/window_layout.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/controls/bevel.h"
+#include "ui/controls/push_button.h"
+#include "ui/controls/radio_group.h"
+#include "ui/controls/result_label.h"
+#include "ui/window/form1.h"
 
 using namespace vetrolan;
 using vetrolan::testui::TModalDriver;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -13,9 +13,9 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 
-#include "error_message.h"
-#include "sentence_layout.h"
-#include "value_prompt.h"
+#include "ui/dialogs/error_message.h"
+#include "ui/dialogs/sentence_layout.h"
+#include "ui/dialogs/value_prompt.h"
 
 namespace vetrolan::testui {
 

@@ -17,11 +17,11 @@
 #include <memory>
 #include <vector>
 
-#include "application.h"
-#include "field_edit.h"
-#include "form1.h"
-#include "push_button.h"
-#include "size_list.h"
+#include "ui/controls/field_edit.h"
+#include "ui/controls/push_button.h"
+#include "ui/controls/size_list.h"
+#include "ui/startup/application.h"
+#include "ui/window/form1.h"
 
 namespace vetrolan::testui {
 

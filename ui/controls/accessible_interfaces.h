@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the window's own kinds of controls show to assistive technologies, where Qt's generic
+// interfaces would expose them wrongly: the main window as a window (Qt's generic widget is a
+// filler), a result label with its whole result as its value and text (not the shortened text
+// on screen), and a combo box under its accessible name (Qt on Unix names it by its
+// current text).
+#pragma once
+
+struct QMetaObject;
+
+namespace vetrolan {
+
+// Installs the interface factory once, showing the widgets of the main window's class as a
+// window; later calls do nothing.
+void InstallAccessibleInterfaces(const QMetaObject& mainWindowClass);
+
+}  // namespace vetrolan
