@@ -7,8 +7,6 @@ import {TDialogs} from "./dialogs.js";
 import {ReadLayout} from "./layout.js";
 import {TPanelView} from "./panel_view.js";
 
-const Backspace = 8;
-
 // The decimal separator of the browser's locale, as the desktop takes the user's.
 function LocaleDecimalSeparator() {
     const parts = new Intl.NumberFormat(navigator.language).formatToParts(0.5);
