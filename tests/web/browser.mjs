@@ -57,8 +57,10 @@ export async function OpenPage(browser, url, locale) {
         }
     });
     if (locale) {
+        // The language can change later, as a user's settings can (SetLanguage).
         await page.evaluateOnNewDocument((language) => {
-            Object.defineProperty(navigator, "language", {get: () => language});
+            window.testLanguage = language;
+            Object.defineProperty(navigator, "language", {get: () => window.testLanguage});
         }, locale);
     }
     await page.goto(url);
@@ -140,4 +142,12 @@ export function UseBrowser(site, screenshots) {
         shared.site?.server.close();
     });
     return shared;
+}
+
+// Changes the browser's language as a change of the user's settings does.
+export async function SetLanguage(page, language) {
+    await page.evaluate((value) => {
+        window.testLanguage = value;
+        window.dispatchEvent(new Event("languagechange"));
+    }, language);
 }

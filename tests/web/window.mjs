@@ -12,7 +12,7 @@ import {describe, test} from "node:test";
 
 import {
     ClickRadio, Enter, Fields, NoDialogOpen, OpenCalculator, OpenDialog, ServeSite,
-    Settled, UseBrowser,
+    SetLanguage, Settled, UseBrowser,
 } from "./browser.mjs";
 
 const Site = process.env.VETROLAN_SITE;
@@ -213,6 +213,27 @@ describe("accelerators and modality", () => {
             assert.equal(await page.$("dialog[open]"), null);
             assert.deepEqual(await Fields(page),
                              OracleFields([0, 1, 0, 1, ",", "Edit2=6", "Edit4=2,5", "answer=150"]));
+        });
+    });
+});
+
+describe("decimal separator", () => {
+    test("a change of the language applies to the next command", async () => {
+        await WithPage("cs-CZ", async (page) => {
+            await ClickRadio(page, "RadioGroup1", 2);
+            await Enter(page, "Edit1", "2,5", "type");
+            await Enter(page, "Edit2", "4", "type");
+            await page.click("#Button3");
+            await Settled(page);
+            const comma = await Fields(page);
+            assert.deepEqual(comma, OracleFields([2, 0, 0, 3, ",", "Edit1=2,5", "Edit2=4"]));
+            await SetLanguage(page, "en-US");
+            await Enter(page, "Edit1", "2.5", "type");
+            await page.click("#Button3");
+            await Settled(page);
+            assert.deepEqual(await Fields(page),
+                             OracleFields([2, 0, 0, 3, ".", "Edit1=2.5", "Edit2=4",
+                                           `Edit3=${comma.Edit3}`]));
         });
     });
 });
