@@ -206,8 +206,9 @@ void Step(TByteReader& input, TDuctPanel& panel, testkit::TScriptedHost& host) {
             CheckCommand(AllCommands[input.Next() % AllCommands.size()], panel, host);
             break;
         case 7:
-            SetDecimalSeparator(input.Next() % 2 == 0 ? fuzz::SeparatorFor(input.Next())
-                                                      : input.Text());
+            SetDecimalSeparator(input.Next() % 2 == 0
+                                    ? fuzz::SeparatorFor(static_cast<unsigned char>(input.Next()))
+                                    : input.Text());
             break;
     }
 }

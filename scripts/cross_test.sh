@@ -2,13 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the core and its tests for arm64 Linux (software extended type, run under
 # qemu-aarch64) and for Windows with MinGW-w64 (hardware extended type, run under wine64), runs
-# the whole core suite on both (and the MPFR reference tests on arm64), then checks that the
-# digests of large seeded random sets of parses, formats, relations and commands are the same
-# on x86-64 with the hardware type, x86-64 with the software type, arm64 and Windows.
+# the whole core suite on both (and the MPFR reference tests on arm64), builds the browser
+# edition with Emscripten (software extended type, WebAssembly run by node), then checks that
+# the digests of large seeded random sets of parses, formats, relations and commands are the
+# same on x86-64 with the hardware type, x86-64 with the software type, arm64, Windows and
+# WebAssembly.
 #
-#   bash scripts/cross_test.sh      (after the native builds build/ and build-soft/)
+#   bash scripts/cross_test.sh [NATIVE_BUILD]
+#
+# after the native builds NATIVE_BUILD (by default build-test/, as the test command makes it)
+# and build-soft/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+native=${1:-$root/build-test}
 jobs=$(nproc)
 cases=${VETROLAN_DIGEST_CASES:-100000}
 
@@ -42,9 +48,9 @@ digests=$(mktemp -d)
 trap 'rm -rf "$digests"' EXIT
 # Each build's launcher runs its digest through the emulator that its toolchain file names.
 pids=()
-for build in build:x86-64 build-soft:x86-64-soft build-arm64:arm64 build-mingw:windows \
-    build-wasm:wasm; do
-    sh "$root/${build%%:*}/tests/digest/run_results_digest.sh" "$cases" >"$digests/${build#*:}.raw" &
+for build in "$native:x86-64" "$root/build-soft:x86-64-soft" "$root/build-arm64:arm64" \
+    "$root/build-mingw:windows" "$root/build-wasm:wasm"; do
+    sh "${build%:*}/tests/digest/run_results_digest.sh" "$cases" >"$digests/${build##*:}.raw" &
     pids+=($!)
 done
 for pid in "${pids[@]}"; do

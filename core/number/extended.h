@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's one number type: the 80-bit extended floating-point format. Where long
 // double is that format, the hardware computes; elsewhere (and wherever VETROLAN_SOFT_EXTENDED
-// is defined) SoftExtended computes the same bits in integer arithmetic. This is the only
+// is defined) TSoftExtended computes the same bits in integer arithmetic. This is the only
 // place that chooses; the rest of the core uses Extended and the functions below.
 #pragma once
 
@@ -28,7 +28,7 @@ inline constexpr bool HardwareExtended = true;
 inline constexpr bool HardwareExtended = false;
 #endif
 
-using Extended = std::conditional_t<HardwareExtended, long double, SoftExtended>;
+using Extended = std::conditional_t<HardwareExtended, long double, TSoftExtended>;
 
 // A positive finite value as significand * 2^exponent2, the significand's top bit set.
 struct TBinaryParts {
@@ -79,29 +79,29 @@ inline TExtendedBits BitsOf(long double value) {
 }
 #endif
 
-inline bool IsFinite(SoftExtended value) {
+inline bool IsFinite(TSoftExtended value) {
     return value.IsFinite();
 }
-inline bool IsNan(SoftExtended value) {
+inline bool IsNan(TSoftExtended value) {
     return value.IsNan();
 }
-inline bool SignBit(SoftExtended value) {
+inline bool SignBit(TSoftExtended value) {
     return value.SignBit();
 }
-inline SoftExtended Abs(SoftExtended value) {
+inline TSoftExtended Abs(TSoftExtended value) {
     return value.Magnitude();
 }
-inline SoftExtended Sqrt(SoftExtended value) {
+inline TSoftExtended Sqrt(TSoftExtended value) {
     return value.SquareRoot();
 }
-inline SoftExtended ScaleByPowerOfTwo(SoftExtended value, int exponent) {
+inline TSoftExtended ScaleByPowerOfTwo(TSoftExtended value, int exponent) {
     return value.ScaleByPowerOfTwo(exponent);
 }
-inline TBinaryParts Decompose(SoftExtended magnitude) {
-    const SoftExtended::TUnpacked parts = magnitude.Unpack();
+inline TBinaryParts Decompose(TSoftExtended magnitude) {
+    const TSoftExtended::TUnpacked parts = magnitude.Unpack();
     return {parts.significand, parts.exponent};
 }
-inline TExtendedBits BitsOf(SoftExtended value) {
+inline TExtendedBits BitsOf(TSoftExtended value) {
     return {value.SignExponent(), value.Significand()};
 }
 

@@ -10,7 +10,7 @@ namespace {
 // floor(√n) for 2^126 <= n < 2^128. A double estimate raised above the root by more than its
 // error, one integer Newton step from above (which stays at or above the floor of the root and
 // lands within one of it), then an exact correction.
-std::uint64_t IntegerSquareRoot(TWide n) {
+std::uint64_t IntegerSquareRoot(TUint128 n) {
     constexpr double Margin = 0x1p14;  // the estimate is within 2^12 of the root
     const double estimate =
         std::sqrt(std::ldexp(static_cast<double>(n.high), 64) + static_cast<double>(n.low)) +
@@ -18,9 +18,9 @@ std::uint64_t IntegerSquareRoot(TWide n) {
     const std::uint64_t above =
         estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
     // above >= √n > n / 2^64, so n.high < above and the quotient fits into 64 bits.
-    const std::uint64_t quotient = wide::Divide(n.high, n.low, above).quotient;
+    const std::uint64_t quotient = uint128::Divide(n.high, n.low, above).quotient;
     std::uint64_t root = (above >> 1) + (quotient >> 1) + (above & quotient & 1);
-    if (wide::Multiply(root, root) > n) {
+    if (uint128::Multiply(root, root) > n) {
         --root;
     }
     return root;
@@ -28,7 +28,7 @@ std::uint64_t IntegerSquareRoot(TWide n) {
 
 }  // namespace
 
-SoftExtended SoftExtended::SquareRoot() const {
+TSoftExtended TSoftExtended::SquareRoot() const {
     if (IsNan() || IsZero() || (IsInfinite() && !SignBit())) {
         return *this;
     }
@@ -38,20 +38,20 @@ SoftExtended SoftExtended::SquareRoot() const {
     const TUnpacked x = Unpack();
     // n = significand * 2^64 or 2^63, whichever leaves an even exponent: 2^126 <= n < 2^128.
     const bool oddExponent = (x.exponent & 1) != 0;
-    const TWide n =
-        oddExponent ? TWide{x.significand >> 1, x.significand << 63} : TWide{x.significand, 0};
+    const TUint128 n = oddExponent ? TUint128{x.significand >> 1, x.significand << 63}
+                                   : TUint128{x.significand, 0};
     const int exponent = x.exponent - (oddExponent ? 63 : 64);
     const std::uint64_t root = IntegerSquareRoot(n);
-    const TWide remainder = wide::Subtract(n, wide::Multiply(root, root));
+    const TUint128 remainder = uint128::Subtract(n, uint128::Multiply(root, root));
     // √n lies in [root, root + 1) and is never exactly root + 1/2: it lies above the half
     // exactly when n > root² + root.
-    const bool roundBit = remainder > TWide{0, root};
-    const TWide twiceRoot{root >> 63, (root << 1) | (roundBit ? 1u : 0u)};
-    const bool sticky = remainder != TWide{};
+    const bool roundBit = remainder > TUint128{0, root};
+    const TUint128 twiceRoot{root >> 63, (root << 1) | (roundBit ? 1u : 0u)};
+    const bool sticky = remainder != TUint128{};
     return RoundToFormat(false, twiceRoot, exponent / 2 - 1, sticky);
 }
 
-SoftExtended SoftExtended::FromLongDouble(long double value) {
+TSoftExtended TSoftExtended::FromLongDouble(long double value) {
     if (std::isnan(value)) {
         return QuietNaN();
     }
@@ -69,7 +69,7 @@ SoftExtended SoftExtended::FromLongDouble(long double value) {
     const long double twiceRest = (scaled - static_cast<long double>(leading)) * 2;
     const bool roundBit = twiceRest >= 1;
     const bool sticky = twiceRest != (roundBit ? 1 : 0);
-    const TWide magnitude{leading >> 63, (leading << 1) | (roundBit ? 1u : 0u)};
+    const TUint128 magnitude{leading >> 63, (leading << 1) | (roundBit ? 1u : 0u)};
     return RoundToFormat(negative, magnitude, exponent - 65, sticky);
 }
 

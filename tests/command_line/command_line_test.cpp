@@ -141,7 +141,8 @@ class TCommandLineTest : public QObject {
 
     void TakesEveryQtOptionWithOneOrTwoDashes() {
         for (const TQtOption& option : QtStandardOptions()) {
-            const QString name = QString::fromLatin1(option.name.data(), option.name.size());
+            const QString name =
+                QString::fromLatin1(option.name.data(), static_cast<qsizetype>(option.name.size()));
             for (const QString& spelling : {name, QLatin1Char('-') + name}) {
                 QStringList arguments{spelling};
                 if (option.takesValue) {

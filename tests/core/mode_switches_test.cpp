@@ -119,13 +119,21 @@ T SelectedOr(const TSelection& selection, T kept) {
     return selected ? *selected : kept;
 }
 
-std::string SwitchName(const testing::TestParamInfo<TSwitchCase>& info) {
-    const TSwitchCase& c = info.param;
+// "Set0Geometry1To2": the selectors before and the newly selected item.
+std::string SwitchCaseName(const TSwitchCase& c) {
     const bool setSwitch = std::holds_alternative<TQuantitySet>(c.select);
     return "Set" + std::to_string(static_cast<int>(c.set)) + "Geometry" +
            std::to_string(static_cast<int>(c.geometry)) + "To" +
            std::to_string(setSwitch ? static_cast<int>(SelectedOr(c.select, c.set))
                                     : static_cast<int>(SelectedOr(c.select, c.geometry)));
+}
+
+std::string SwitchName(const testing::TestParamInfo<TSwitchCase>& testInfo) {
+    return SwitchCaseName(testInfo.param);
+}
+
+void PrintTo(const TSwitchCase& item, std::ostream* out) {
+    *out << SwitchCaseName(item);
 }
 
 class SwitchTest : public ::testing::TestWithParam<TSwitchCase> {

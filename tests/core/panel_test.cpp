@@ -150,6 +150,10 @@ struct TFindCase {
     std::optional<int> position;
 };
 
+void PrintTo(const TFindCase& item, std::ostream* out) {
+    *out << '"' << item.text << '"';
+}
+
 class FindDuctSizeTest : public ::testing::TestWithParam<TFindCase> {};
 
 TEST_P(FindDuctSizeTest, FindsTheFirstEntryBeginningWithTheText) {

@@ -10,7 +10,7 @@
 #include "core/number/number_text.h"
 #include "tests/reference/outcome.h"
 #include "tests/reference/random_inputs.h"
-#include "tests/reference/test_seed.h"
+#include "tests/support/test_seed.h"
 
 namespace vetrolan::reference {
 namespace {
@@ -44,7 +44,7 @@ class TFormatReferenceTest : public TReferenceTest,
     void ExpectNoMismatch() { EXPECT_EQ(mismatches_, 0) << "values formatted differently"; }
 
     TGenerator Random(std::uint64_t stream) {
-        return SeededGenerator(std::hash<std::string>{}(separator_) + stream);
+        return testkit::SeededGenerator(std::hash<std::string>{}(separator_) + stream);
     }
 
     const std::string separator_ = GetParam();

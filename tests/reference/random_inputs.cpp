@@ -49,7 +49,9 @@ Extended Denormal(TGenerator& random) {
 }
 
 std::string Blanks(TGenerator& random) {
-    return Chance(random, 0.7) ? std::string() : std::string(UniformInt(random, 1, 3), ' ');
+    return Chance(random, 0.7)
+               ? std::string()
+               : std::string(static_cast<std::size_t>(UniformInt(random, 1, 3)), ' ');
 }
 
 std::string Sign(TGenerator& random) {

@@ -31,7 +31,7 @@ inline std::string EncodingText(Extended value) {
     return EncodingText(BitsOf(value));
 }
 
-inline std::ostream& operator<<(std::ostream& out, SoftExtended value) {
+inline std::ostream& operator<<(std::ostream& out, TSoftExtended value) {
     return out << EncodingText(BitsOf(value));
 }
 

@@ -42,12 +42,10 @@ void SetFromOutside(QComboBox& list, const QString& text) {
 
 }  // namespace
 
-class TAccessibilityTest : public QObject {
+class TAccessibilityTest : public testui::TWindowTest {
     Q_OBJECT
 
   private:
-    testui::TWindowFixture window_;
-
     // The rows that the size list's view shows selected, as its accessible table has them.
     QList<int> SelectedRows() const {
         QAccessibleTableInterface* table =
@@ -56,12 +54,6 @@ class TAccessibilityTest : public QObject {
     }
 
   private Q_SLOTS:
-    void init() {
-        QVERIFY(window_.Open());
-        SetDecimalSeparator(",");
-    }
-
-    void cleanup() { window_.Close(); }
 
     void mainWindowIsAWindow() {
         QCOMPARE(Accessible(&window_.Form()).role(), QAccessible::Window);

@@ -125,12 +125,10 @@ std::vector<std::string> ComputedOnPanel(TQuantitySet set,
 
 }  // namespace
 
-class TClientsTest : public QObject {
+class TClientsTest : public testui::TWindowTest {
     Q_OBJECT
 
   private:
-    testui::TWindowFixture window_;
-
     std::vector<std::string> Shown() const {
         std::vector<std::string> fields;
         for (int field = 0; field < 5; ++field) {
@@ -142,12 +140,6 @@ class TClientsTest : public QObject {
     }
 
   private Q_SLOTS:
-    void init() {
-        QVERIFY(window_.Open());
-        SetDecimalSeparator(",");
-    }
-
-    void cleanup() { window_.Close(); }
 
     void everyClientReachesThePanel_data() {
         QTest::addColumn<int>("client");

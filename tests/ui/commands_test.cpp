@@ -192,12 +192,10 @@ TExpected RunOnPanel(const TScenario& scenario) {
 
 }  // namespace
 
-class TCommandsTest : public QObject {
+class TCommandsTest : public testui::TWindowTest {
     Q_OBJECT
 
   private:
-    testui::TWindowFixture window_;
-
     TPushButton* Button(int number) const { return window_.Button(number); }
 
     QString ShownText(TPanelField field) const {
@@ -244,12 +242,6 @@ class TCommandsTest : public QObject {
     }
 
   private Q_SLOTS:
-    void init() {
-        QVERIFY(window_.Open());
-        SetDecimalSeparator(",");
-    }
-
-    void cleanup() { window_.Close(); }
 
     void commandThroughTheWindow_data() {
         QTest::addColumn<int>("scenario");

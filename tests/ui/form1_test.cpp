@@ -29,12 +29,10 @@ using vetrolan::testui::TModalDriver;
 Q_DECLARE_METATYPE(TQuantitySet)
 Q_DECLARE_METATYPE(TDuctGeometry)
 
-class TForm1Test : public QObject {
+class TForm1Test : public testui::TWindowTest {
     Q_OBJECT
 
   private:
-    testui::TWindowFixture window_;
-
     std::vector<std::pair<QWidget*, TInputControl>> InputControls() const {
         return {{window_.Controls().Edit1, TInputControl::Edit1},
                 {window_.Controls().Edit2, TInputControl::Edit2},
@@ -73,12 +71,6 @@ class TForm1Test : public QObject {
     }
 
   private Q_SLOTS:
-    void init() {
-        QVERIFY(window_.Open());
-        SetDecimalSeparator(",");
-    }
-
-    void cleanup() { window_.Close(); }
 
     void startState() {
         QCOMPARE(window_.Form().windowTitle(), QStringLiteral("Vetrolan   v 1.2"));

@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 
+#include "core/number/number_text.h"
 #include "ui/dialogs/error_message.h"
 #include "ui/dialogs/sentence_layout.h"
 #include "ui/dialogs/value_prompt.h"
@@ -31,6 +32,11 @@ void PrepareEnvironment() {
     }
     static QTemporaryDir runtimeDirectory;  // created with mode 0700
     qputenv("XDG_RUNTIME_DIR", runtimeDirectory.path().toLocal8Bit());
+}
+
+void TWindowTest::init() {
+    QVERIFY(window_.Open());
+    SetDecimalSeparator(",");
 }
 
 bool TWindowFixture::Open() {

@@ -100,6 +100,19 @@ QStringList OverlappingControls(const QWidget& container, const QStringList& int
 // contents area, an edit box's text line, the text line of an editable combo box.
 QStringList ClippedControls(const QWidget& container);
 
+// The base of the window tests: a fresh window, open and active, for every test function, with
+// "," as the decimal separator, closed after it.
+class TWindowTest : public QObject {
+    Q_OBJECT
+
+  protected:
+    TWindowFixture window_;
+
+  private Q_SLOTS:
+    void init();
+    void cleanup() { window_.Close(); }
+};
+
 }  // namespace vetrolan::testui
 
 #define VETROLAN_UI_TEST_MAIN(TestClass)        \

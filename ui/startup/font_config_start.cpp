@@ -10,7 +10,7 @@ namespace vetrolan {
 TFontConfigStart::TFontConfigStart() {
 #ifdef VETROLAN_HAVE_FONTCONFIG
     // The configuration that FcInit loads becomes the current one, which Qt then uses.
-    Initialisation = std::thread([] { FcInit(); });
+    fontConfigInitialiser_ = std::thread([] { FcInit(); });
 #endif
 }
 
@@ -19,8 +19,8 @@ TFontConfigStart::~TFontConfigStart() {
 }
 
 void TFontConfigStart::Await() {
-    if (Initialisation.joinable()) {
-        Initialisation.join();
+    if (fontConfigInitialiser_.joinable()) {
+        fontConfigInitialiser_.join();
     }
 }
 

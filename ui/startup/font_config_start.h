@@ -20,7 +20,7 @@ class TFontConfigStart {
     void Await();
 
   private:
-    std::thread Initialisation;
+    std::thread fontConfigInitialiser_;
 };
 
 }  // namespace vetrolan

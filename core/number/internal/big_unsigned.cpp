@@ -35,15 +35,15 @@ std::uint32_t DecimalChunkValue(std::string_view digits) {
 
 }  // namespace
 
-BigUnsigned::BigUnsigned(std::uint64_t value) {
+TBigUnsigned::TBigUnsigned(std::uint64_t value) {
     while (value != 0) {
         limbs_.push_back(static_cast<std::uint32_t>(value));
         value >>= LimbBits;
     }
 }
 
-BigUnsigned BigUnsigned::FromDecimalDigits(std::string_view digits) {
-    BigUnsigned result;
+TBigUnsigned TBigUnsigned::FromDecimalDigits(std::string_view digits) {
+    TBigUnsigned result;
     result.limbs_.reserve(digits.size() / DecimalDigitsPerChunk + 1);
     std::size_t chunk = digits.size() % DecimalDigitsPerChunk;
     if (chunk == 0) {
@@ -56,20 +56,20 @@ BigUnsigned BigUnsigned::FromDecimalDigits(std::string_view digits) {
     return result;
 }
 
-std::size_t BigUnsigned::BitLength() const {
+std::size_t TBigUnsigned::BitLength() const {
     if (limbs_.empty()) {
         return 0;
     }
     return limbs_.size() * LimbBits - static_cast<std::size_t>(std::countl_zero(limbs_.back()));
 }
 
-const std::vector<BigUnsigned>& BigUnsigned::PowerOfFiveTable() {
-    static const std::vector<BigUnsigned> table = [] {
-        std::vector<BigUnsigned> powers;
+const std::vector<TBigUnsigned>& TBigUnsigned::PowerOfFiveTable() {
+    static const std::vector<TBigUnsigned> table = [] {
+        std::vector<TBigUnsigned> powers;
         powers.reserve(PowerTableSize);
         powers.emplace_back(1);
         while (powers.size() < PowerTableSize) {
-            BigUnsigned next = powers.back();
+            TBigUnsigned next = powers.back();
             next.MultiplyBySmallPowerOfFive(PowerTableStep);
             powers.push_back(std::move(next));
         }
@@ -78,15 +78,15 @@ const std::vector<BigUnsigned>& BigUnsigned::PowerOfFiveTable() {
     return table;
 }
 
-BigUnsigned BigUnsigned::PowerOfFive(std::size_t exponent) {
-    const std::vector<BigUnsigned>& table = PowerOfFiveTable();
+TBigUnsigned TBigUnsigned::PowerOfFive(std::size_t exponent) {
+    const std::vector<TBigUnsigned>& table = PowerOfFiveTable();
     const std::size_t index = std::min(exponent / PowerTableStep, table.size() - 1);
-    BigUnsigned power = table[index];
+    TBigUnsigned power = table[index];
     power.MultiplyBySmallPowerOfFive(exponent - index * PowerTableStep);
     return power;
 }
 
-void BigUnsigned::MultiplyByPowerOfFive(std::size_t exponent) {
+void TBigUnsigned::MultiplyByPowerOfFive(std::size_t exponent) {
     if (exponent < PowerTableStep) {
         MultiplyBySmallPowerOfFive(exponent);
     } else {
@@ -94,7 +94,7 @@ void BigUnsigned::MultiplyByPowerOfFive(std::size_t exponent) {
     }
 }
 
-void BigUnsigned::ShiftLeft(std::size_t bits) {
+void TBigUnsigned::ShiftLeft(std::size_t bits) {
     if (limbs_.empty() || bits == 0) {
         return;
     }
@@ -113,8 +113,8 @@ void BigUnsigned::ShiftLeft(std::size_t bits) {
     limbs_.insert(limbs_.begin(), bits / LimbBits, 0);
 }
 
-BigUnsigned operator*(const BigUnsigned& a, const BigUnsigned& b) {
-    BigUnsigned product;
+TBigUnsigned operator*(const TBigUnsigned& a, const TBigUnsigned& b) {
+    TBigUnsigned product;
     if (a.IsZero() || b.IsZero()) {
         return product;
     }
@@ -133,21 +133,21 @@ BigUnsigned operator*(const BigUnsigned& a, const BigUnsigned& b) {
     return product;
 }
 
-std::strong_ordering operator<=>(const BigUnsigned& a, const BigUnsigned& b) {
+std::strong_ordering operator<=>(const TBigUnsigned& a, const TBigUnsigned& b) {
     if (a.limbs_.size() != b.limbs_.size()) {
         return a.limbs_.size() <=> b.limbs_.size();
     }
-    // Limb by limb from the most significant (libc++ 13 has no lexicographical three-way
-    // comparison).
-    for (std::size_t i = a.limbs_.size(); i-- > 0;) {
-        if (a.limbs_[i] != b.limbs_[i]) {
-            return a.limbs_[i] <=> b.limbs_[i];
+    // From the most significant limb down; a short loop of its own, as not every standard
+    // library has std::lexicographical_compare_three_way.
+    for (std::size_t index = a.limbs_.size(); index-- > 0;) {
+        if (a.limbs_[index] != b.limbs_[index]) {
+            return a.limbs_[index] <=> b.limbs_[index];
         }
     }
     return std::strong_ordering::equal;
 }
 
-void BigUnsigned::MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
+void TBigUnsigned::MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
     std::uint64_t carry = addend;
     for (std::uint32_t& limb : limbs_) {
         const std::uint64_t product = std::uint64_t{limb} * factor + carry;
@@ -159,7 +159,7 @@ void BigUnsigned::MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
     }
 }
 
-void BigUnsigned::MultiplyBySmallPowerOfFive(std::size_t exponent) {
+void TBigUnsigned::MultiplyBySmallPowerOfFive(std::size_t exponent) {
     for (; exponent >= FivesPerChunk; exponent -= FivesPerChunk) {
         MultiplyAdd(LargestPowerOfFiveInLimb, 0);
     }
@@ -168,7 +168,7 @@ void BigUnsigned::MultiplyBySmallPowerOfFive(std::size_t exponent) {
     }
 }
 
-void BigUnsigned::Trim() {
+void TBigUnsigned::Trim() {
     while (!limbs_.empty() && limbs_.back() == 0) {
         limbs_.pop_back();
     }
@@ -218,14 +218,14 @@ std::uint32_t DivideStep(std::vector<std::uint32_t>& u, const std::vector<std::u
 
 }  // namespace
 
-std::uint64_t DivideWithSmallQuotient(BigUnsigned& dividend, const BigUnsigned& divisor) {
+std::uint64_t DivideWithSmallQuotient(TBigUnsigned& dividend, const TBigUnsigned& divisor) {
     assert(!divisor.IsZero());
     if (dividend < divisor) {
         return 0;
     }
     // Normalise so that the divisor's top limb has its high bit set.
     const auto shift = static_cast<std::size_t>(std::countl_zero(divisor.limbs_.back()));
-    BigUnsigned v = divisor;
+    TBigUnsigned v = divisor;
     v.ShiftLeft(shift);
     dividend.ShiftLeft(shift);
     std::vector<std::uint32_t>& u = dividend.limbs_;

@@ -21,8 +21,9 @@ namespace {
 // The largest power of five that the big-integer path forms: the denominator 5^-scale of a
 // mantissa of MaxKeptDigits + 1 digits (the sticky one included) just above the zero limit,
 // -scale < MaxKeptDigits + 1 - ZeroDecimalExponent.
-constexpr std::size_t LargestPowerOfFive = MaxKeptDigits + 1 - ZeroDecimalExponent;
-static_assert(LargestPowerOfFive <= BigUnsigned::PowerOfFiveTableReach,
+constexpr std::size_t LargestPowerOfFive =
+    MaxKeptDigits + 1 + static_cast<std::size_t>(-ZeroDecimalExponent);
+static_assert(LargestPowerOfFive <= TBigUnsigned::PowerOfFiveTableReach,
               "the table of powers of five reaches every power that parsing forms");
 
 constexpr auto ExtendedPowersOfTen = Powers<Extended, MaxExactPowerOfTen + 1>(10);
@@ -128,12 +129,12 @@ TLongMantissa ReadLongMantissa(const TNumberParts& parts) {
 // MaxKeptDigits + 1 digits, num has at most 38,256 bits (11516 * log2(10)) and den, a power of
 // five up to 5^LargestPowerOfFive, at most 38,236; the shifts add at most the 16,445 bits of
 // the denormal range and 65 bits of significand, and the quotient has 64 bits.
-std::optional<Extended> RoundQuotient(BigUnsigned num, BigUnsigned den, std::int64_t scale2) {
+std::optional<Extended> RoundQuotient(TBigUnsigned num, TBigUnsigned den, std::int64_t scale2) {
     // num / den lies in [2^(e - 1), 2^(e + 1)) with e the difference of the bit lengths.
     const auto lengthDifference =
         static_cast<std::int64_t>(num.BitLength()) - static_cast<std::int64_t>(den.BitLength());
-    BigUnsigned numScaled = num;
-    BigUnsigned denScaled = den;
+    TBigUnsigned numScaled = num;
+    TBigUnsigned denScaled = den;
     if (lengthDifference >= 0) {
         denScaled.ShiftLeft(static_cast<std::size_t>(lengthDifference));
     } else {
@@ -179,12 +180,12 @@ std::optional<Extended> RoundLongMantissa(const TLongMantissa& mantissa) {
         return std::nullopt;
     }
     // 10^scale = 5^scale * 2^scale: the powers of two go into the binary exponent.
-    BigUnsigned num = BigUnsigned::FromDecimalDigits(mantissa.digits);
-    BigUnsigned den(1);
+    TBigUnsigned num = TBigUnsigned::FromDecimalDigits(mantissa.digits);
+    TBigUnsigned den(1);
     if (mantissa.scale >= 0) {
         num.MultiplyByPowerOfFive(static_cast<std::size_t>(mantissa.scale));
     } else {
-        den = BigUnsigned::PowerOfFive(static_cast<std::size_t>(-mantissa.scale));
+        den = TBigUnsigned::PowerOfFive(static_cast<std::size_t>(-mantissa.scale));
     }
     return RoundQuotient(std::move(num), std::move(den), mantissa.scale);
 }

@@ -5,8 +5,8 @@ namespace vetrolan {
 
 namespace {
 
-TRemainder ClassifyRemainder(const BigUnsigned& remainder, const BigUnsigned& divisor) {
-    BigUnsigned twice = remainder;
+TRemainder ClassifyRemainder(const TBigUnsigned& remainder, const TBigUnsigned& divisor) {
+    TBigUnsigned twice = remainder;
     twice.ShiftLeft(1);
     const auto order = twice <=> divisor;
     if (order < 0) {
@@ -22,15 +22,15 @@ bool RoundsUp(std::uint64_t quotient, TRemainder remainder) {
            (remainder == TRemainder::rmHalf && (quotient & 1) != 0);
 }
 
-TRemainder ClassifyRemainder(Uint128 remainder, Uint128 divisor) {
-    const Uint128 rest = divisor - remainder;
+TRemainder ClassifyRemainder(TUint128 remainder, TUint128 divisor) {
+    const TUint128 rest = uint128::Subtract(divisor, remainder);
     if (remainder < rest) {
         return TRemainder::rmBelowHalf;
     }
     return remainder == rest ? TRemainder::rmHalf : TRemainder::rmAboveHalf;
 }
 
-TQuotient DivideBig(BigUnsigned dividend, const BigUnsigned& divisor) {
+TQuotient DivideBig(TBigUnsigned dividend, const TBigUnsigned& divisor) {
     const std::uint64_t value = DivideWithSmallQuotient(dividend, divisor);
     return {value, ClassifyRemainder(dividend, divisor)};
 }

@@ -10,10 +10,9 @@
 #include <cstdint>
 
 #include "core/number/internal/big_unsigned.h"
+#include "core/number/uint128.h"
 
 namespace vetrolan {
-
-__extension__ typedef unsigned __int128 Uint128;
 
 // 10^19 < 2^64 < 10^20: every 19-digit number fits into 64 bits.
 inline constexpr std::size_t MaxUint64Digits = 19;
@@ -49,9 +48,9 @@ struct TQuotient {
 // Whether the quotient rounds up to nearest, ties to even.
 bool RoundsUp(std::uint64_t quotient, TRemainder remainder);
 
-TRemainder ClassifyRemainder(Uint128 remainder, Uint128 divisor);
+TRemainder ClassifyRemainder(TUint128 remainder, TUint128 divisor);
 
 // floor(dividend / divisor) with what it discards; the quotient must lie below 2^64.
-TQuotient DivideBig(BigUnsigned dividend, const BigUnsigned& divisor);
+TQuotient DivideBig(TBigUnsigned dividend, const TBigUnsigned& divisor);
 
 }  // namespace vetrolan

@@ -20,50 +20,42 @@ namespace {
 constexpr std::uint64_t LowestRoundingValue = PowersOfTen[RoundingDigits - 1];  // 10^17
 constexpr std::uint64_t RoundingLimit = PowersOfTen[RoundingDigits];            // 10^18
 
-int BitLength(Uint128 value) {
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    if (high != 0) {
-        return 128 - std::countl_zero(high);
-    }
-    return 64 - std::countl_zero(static_cast<std::uint64_t>(value));
-}
-
 // floor(num * 2^shift / den) in 128-bit arithmetic, when every operand fits.
-std::optional<TQuotient> DivideShifted128(Uint128 num, Uint128 den, int shift) {
+std::optional<TQuotient> DivideShifted128(TUint128 num, TUint128 den, int shift) {
     constexpr int UsableBits = 126;  // room for twice the remainder
     if (shift >= 0) {
-        if (BitLength(num) + shift > UsableBits) {
+        if (uint128::BitLength(num) + shift > UsableBits) {
             return std::nullopt;
         }
-        num <<= shift;
+        num = uint128::ShiftLeft(num, shift);
     } else {
-        if (BitLength(den) - shift > UsableBits) {
+        if (uint128::BitLength(den) - shift > UsableBits) {
             return std::nullopt;
         }
-        den <<= -shift;
+        den = uint128::ShiftLeft(den, -shift);
     }
-    const Uint128 quotient = num / den;
-    if ((quotient >> 64) != 0) {
+    const auto [quotient, remainder] = uint128::DivideWithRemainder(num, den);
+    if (quotient.high != 0) {
         return std::nullopt;
     }
-    return TQuotient{static_cast<std::uint64_t>(quotient), ClassifyRemainder(num % den, den)};
+    return TQuotient{quotient.low, ClassifyRemainder(remainder, den)};
 }
 
 // floor(num / 2^shift) with what it discards, in 128-bit arithmetic.
-std::optional<TQuotient> ShiftRight128(Uint128 num, int shift) {
+std::optional<TQuotient> ShiftRight128(TUint128 num, int shift) {
     if (shift >= 127) {
         return std::nullopt;
     }
-    const Uint128 half = Uint128{1} << (shift - 1);
-    const Uint128 rest = num & ((half << 1) - 1);
-    const Uint128 quotient = num >> shift;
-    if ((quotient >> 64) != 0) {
+    const TUint128 half = uint128::PowerOfTwo(shift - 1);
+    const TUint128 rest = uint128::LowBits(num, shift);
+    const TUint128 quotient = uint128::ShiftRight(num, shift);
+    if (quotient.high != 0) {
         return std::nullopt;
     }
     const TRemainder remainder = rest < half    ? TRemainder::rmBelowHalf
                                  : rest == half ? TRemainder::rmHalf
                                                 : TRemainder::rmAboveHalf;
-    return TQuotient{static_cast<std::uint64_t>(quotient), remainder};
+    return TQuotient{quotient.low, remainder};
 }
 
 // value * 10^power10 = significand * 5^power10 * 2^(exponent2 + power10) in 128 bits.
@@ -73,24 +65,24 @@ std::optional<TQuotient> ScaleByPowerOfTen128(TBinaryParts value, int power10) {
     }
     const int shift = value.exponent2 + power10;
     if (power10 < 0) {
-        return DivideShifted128(value.significand, PowersOfFive[static_cast<std::size_t>(-power10)],
-                                shift);
+        return DivideShifted128({0, value.significand},
+                                {0, PowersOfFive[static_cast<std::size_t>(-power10)]}, shift);
     }
-    const Uint128 num =
-        Uint128{value.significand} * PowersOfFive[static_cast<std::size_t>(power10)];
-    return shift < 0 ? ShiftRight128(num, -shift) : DivideShifted128(num, 1, shift);
+    const TUint128 num =
+        uint128::Multiply(value.significand, PowersOfFive[static_cast<std::size_t>(power10)]);
+    return shift < 0 ? ShiftRight128(num, -shift) : DivideShifted128(num, {0, 1}, shift);
 }
 
 // Normal values lie in [3.36e-4932, 1.19e4932], so e lies in [-4931, 4933] and the power of
 // ten in [18 - 4933, 18 + 4931 + 1] (one more when the estimate of e was one too small): at
 // most 5^4950, 11,494 bits, and a shift by at most 16,382 + 63 + 4950 bits.
 TQuotient ScaleByPowerOfTenBig(TBinaryParts value, int power10) {
-    BigUnsigned num(value.significand);
-    BigUnsigned den(1);
+    TBigUnsigned num(value.significand);
+    TBigUnsigned den(1);
     if (power10 >= 0) {
         num.MultiplyByPowerOfFive(static_cast<std::size_t>(power10));
     } else {
-        den = BigUnsigned::PowerOfFive(static_cast<std::size_t>(-power10));
+        den = TBigUnsigned::PowerOfFive(static_cast<std::size_t>(-power10));
     }
     const int shift = value.exponent2 + power10;
     if (shift >= 0) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-namespace vetrolan::reference {
+namespace vetrolan::testkit {
 
 std::uint64_t TestSeed();
 
@@ -14,4 +14,4 @@ std::uint64_t TestSeed();
 // seed in the test's output.
 std::mt19937_64 SeededGenerator(std::uint64_t stream);
 
-}  // namespace vetrolan::reference
+}  // namespace vetrolan::testkit

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/reference/test_seed.h"
+#include "tests/support/test_seed.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string>
 
-namespace vetrolan::reference {
+namespace vetrolan::testkit {
 
 namespace {
 
@@ -28,4 +28,4 @@ std::mt19937_64 SeededGenerator(std::uint64_t stream) {
     return std::mt19937_64(sequence);
 }
 
-}  // namespace vetrolan::reference
+}  // namespace vetrolan::testkit
