@@ -150,7 +150,8 @@ EMSCRIPTEN_KEEPALIVE const char* vetrolan_decimal_separator() {
 
 // Runs the command of Button1 to Button5; returns the failure box's text, empty when none.
 EMSCRIPTEN_KEEPALIVE const char* vetrolan_run_command(int button) {
-    return Guarded([button] { RunCommand(Panel(), AllCommands.at(button - 1)); });
+    return Guarded(
+        [button] { RunCommand(Panel(), AllCommands.at(static_cast<std::size_t>(button - 1))); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vetrolan_set_field_text(int field, const char* text) {
