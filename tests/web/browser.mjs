@@ -151,3 +151,14 @@ export async function SetLanguage(page, language) {
         window.dispatchEvent(new Event("languagechange"));
     }, language);
 }
+
+// Picks the quantity set, types the inputs (field, text) and presses the command's button;
+// returns once the command has ended or opened a dialog.
+export async function Compute(page, set, inputs, button) {
+    await ClickRadio(page, "RadioGroup1", set);
+    for (const [field, text] of inputs) {
+        await Enter(page, field, text, "type");
+    }
+    await page.click(`#Button${button}`);
+    await Settled(page);
+}

@@ -11,7 +11,7 @@ import path from "node:path";
 import {describe, test} from "node:test";
 
 import {
-    ClickRadio, Enter, Fields, NoDialogOpen, OpenCalculator, OpenDialog, ServeSite,
+    ClickRadio, Compute, Enter, Fields, NoDialogOpen, OpenCalculator, OpenDialog, ServeSite,
     SetLanguage, Settled, UseBrowser,
 } from "./browser.mjs";
 
@@ -220,11 +220,7 @@ describe("accelerators and modality", () => {
 describe("decimal separator", () => {
     test("a change of the language applies to the next command", async () => {
         await WithPage("cs-CZ", async (page) => {
-            await ClickRadio(page, "RadioGroup1", 2);
-            await Enter(page, "Edit1", "2,5", "type");
-            await Enter(page, "Edit2", "4", "type");
-            await page.click("#Button3");
-            await Settled(page);
+            await Compute(page, 2, [["Edit1", "2,5"], ["Edit2", "4"]], 3);
             const comma = await Fields(page);
             assert.deepEqual(comma, OracleFields([2, 0, 0, 3, ",", "Edit1=2,5", "Edit2=4"]));
             await SetLanguage(page, "en-US");
@@ -342,11 +338,7 @@ describe("accessibility", () => {
 
     test("every control named, the locked V read-only, the results as text", async () => {
         await WithPage("cs-CZ", async (page) => {
-            await ClickRadio(page, "RadioGroup1", 1);
-            await Enter(page, "Edit3", "1200", "type");
-            await Enter(page, "Edit4", "3,5", "type");
-            await page.click("#Button5");
-            await Settled(page);
+            await Compute(page, 1, [["Edit3", "1200"], ["Edit4", "3,5"]], 5);
             const tree = await Tree(page);
             for (const [role, name] of Named) {
                 assert.ok(tree.some((node) => node.role === role && node.name === name),
@@ -390,11 +382,7 @@ describe("offline", () => {
             own.server.closeAllConnections?.();
             await page.reload();
             await page.waitForSelector("body[data-ready='true']", {timeout: 30000});
-            await ClickRadio(page, "RadioGroup1", 2);
-            await Enter(page, "Edit1", "5", "type");
-            await Enter(page, "Edit2", "0,009", "type");
-            await page.click("#Button3");
-            await Settled(page);
+            await Compute(page, 2, [["Edit1", "5"], ["Edit2", "0,009"]], 3);
             assert.deepEqual(await Fields(page),
                              OracleFields([2, 0, 0, 3, ",", "Edit1=5", "Edit2=0,009"]));
             assert.deepEqual(errors, []);
