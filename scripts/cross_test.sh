@@ -4,9 +4,9 @@
 # qemu-aarch64) and for Windows with MinGW-w64 (hardware extended type, run under wine64), runs
 # the whole core suite on both (and the MPFR reference tests on arm64), builds the browser
 # edition with Emscripten (software extended type, WebAssembly run by node), then checks that
-# the digests of large seeded random sets of parses, formats, relations and commands are the
-# same on x86-64 with the hardware type, x86-64 with the software type, arm64, Windows and
-# WebAssembly.
+# the digests of large seeded random sets of parses, formats, relations, commands and
+# pressure-loss results with sizing are the same on x86-64 with the hardware type, x86-64 with
+# the software type, arm64, Windows and WebAssembly.
 #
 #   bash scripts/cross_test.sh [NATIVE_BUILD]
 #
