@@ -16,6 +16,7 @@
 #include "core/duct_panel.h"
 #include "core/exceptions.h"
 #include "core/number/number_text.h"
+#include "web/page_module.h"
 
 // The page's side of the host; every text crosses as UTF-8.
 EM_ASYNC_JS(char*, AskPromptValue, (const char* caption, const char* prompt), {
@@ -92,10 +93,6 @@ TPage& Page() {
     return page;
 }
 
-TDuctPanel& Panel() {
-    return *Page().panel;
-}
-
 // The failure box's text: a full stop after a message whose last character is above it.
 std::string WithFullStop(std::string message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > FullStop) {
@@ -104,19 +101,22 @@ std::string WithFullStop(std::string message) {
     return message;
 }
 
-// Runs one of the panel's operations as the window's event dispatch does: a failure ends it
-// and its message is kept for the failure box.
-template <typename TOperation>
-const char* Guarded(TOperation operation) {
-    Page().failure.clear();
+}  // namespace
+
+const char* GuardedCall(const std::function<void()>& operation, TMessageForm form) {
+    std::string& failure = Page().failure;
+    failure.clear();
     try {
         operation();
     } catch (const Exception& caught) {
-        Page().failure = WithFullStop(caught.Message());
+        failure = caught.Message();
     } catch (const std::exception& caught) {
-        Page().failure = WithFullStop(caught.what());
+        failure = caught.what();
     }
-    return Page().failure.c_str();
+    if (form == TMessageForm::mfFailureBox) {
+        failure = WithFullStop(failure);
+    }
+    return failure.c_str();
 }
 
 const char* Handed(std::string text) {
@@ -124,7 +124,13 @@ const char* Handed(std::string text) {
     return Page().text.c_str();
 }
 
-}  // namespace
+TDuctPanel& Panel() {
+    return *Page().panel;
+}
+
+const std::string& HandedText() {
+    return Page().text;
+}
 
 }  // namespace vetrolan::web
 
@@ -142,6 +148,11 @@ EMSCRIPTEN_KEEPALIVE void vetrolan_start(const char* separator) {
 
 EMSCRIPTEN_KEEPALIVE void vetrolan_set_decimal_separator(const char* separator) {
     SetDecimalSeparator(separator);
+}
+
+// The size in bytes of the text last handed to the page.
+EMSCRIPTEN_KEEPALIVE int vetrolan_handed_size() {
+    return static_cast<int>(HandedText().size());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vetrolan_decimal_separator() {

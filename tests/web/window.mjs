@@ -316,7 +316,7 @@ describe("accessibility", () => {
         ["textbox", "Průtok V [m³/h]"], ["textbox", "Rychlost v [m/s]"],
         ["textbox", "Průměr DN [mm]"], ["combobox", "Rozměry A [mm]"],
         ["button", ">> Vypočti Q"], ["button", ">> Vypočti dT"], ["button", ">> Vypočti V"],
-        ["button", ">> Vypočti v"], ["button", ">> Vypočti S"],
+        ["button", ">> Vypočti v"], ["button", ">> Vypočti S"], ["button", "Rozpis úseků…"],
         ["radiogroup", "Veličiny pro výpočty"], ["radiogroup", "Geometrie rozvodu"],
         ["radio", "Q, dT, v, S"], ["radio", "V, v, S"], ["radio", "Q, dT, V"],
         ["radio", "Kruhová"], ["radio", "Obdélníková"], ["radio", "Zadávat plochou"],

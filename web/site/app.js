@@ -6,6 +6,10 @@ import {LoadCore} from "./core.js";
 import {TDialogs} from "./dialogs.js";
 import {ReadLayout} from "./layout.js";
 import {TPanelView} from "./panel_view.js";
+import {TScheduleView} from "./schedule_view.js";
+
+// The main window's button that opens the schedule of sections.
+const ScheduleButton = "Button6";
 
 // The decimal separator of the browser's locale, as the desktop takes the user's.
 function LocaleDecimalSeparator() {
@@ -43,6 +47,7 @@ class TPage {
             selectorsChanged: (quantitySet, geometry) =>
                 this.view.SelectorsChanged(quantitySet, geometry),
             sizeListChanged: (index, text) => this.view.SizeListChanged(index, text),
+            scheduleChanged: () => this.schedule?.Show(),
         };
     }
 
@@ -54,6 +59,12 @@ class TPage {
         }
         this.view.sizeList.Fill(sizes);
         core.Start(LocaleDecimalSeparator());
+        this.schedule = new TScheduleView(document.getElementById("Schedule"), core, this.dialogs);
+        this.schedule.Show();
+        this.schedule.Connect((operation) => this.Dispatch(operation));
+        const opener = this.view.Edit(ScheduleButton);
+        opener.addEventListener("click", () => this.schedule.Reveal());
+        this.schedule.OnClose(() => opener.focus());
         this.ConnectEvents();
         window.addEventListener("languagechange",
                                 () => core.SetDecimalSeparator(LocaleDecimalSeparator()));
@@ -206,8 +217,8 @@ class TPage {
             return;
         }
         const button = this.view.accelerators.get(event.code);
-        if (!button) {
-            return;
+        if (!button || this.schedule?.root.contains(document.activeElement)) {
+            return;  // the schedule's keys are its own, as in its own window on the desktop
         }
         const focus = document.activeElement;
         const onButtonOrRadio =

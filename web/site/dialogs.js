@@ -179,10 +179,12 @@ export class TDialogs {
         this.prompt.form.append(this.prompt.label, this.prompt.input, buttons);
         this.error = Message("error-message", ErrorCaption);
         this.failure = Message("failure", FailureCaption);
+        this.warning = Message("warning", "");
         const units = DialogUnits(layout.dialogs.dialogUnits, layout.fontFamily);
         LayOutPrompt(this.prompt, layout.dialogs.valuePrompt, units);
         LayOutMessage(this.error, layout.dialogs.errorMessage, units);
         LayOutMessage(this.failure, layout.dialogs.errorMessage, units);
+        LayOutMessage(this.warning, layout.dialogs.errorMessage, units);
     }
 
     // The answer on OK, "" on Cancel, Esc or Close; the line starts empty every time.
@@ -203,6 +205,13 @@ export class TDialogs {
     async ShowFailure(text) {
         this.failure.text.textContent = text;
         await ShowModal(this.failure.dialog, this.failure.ok);
+    }
+
+    // A warning under its own caption (the schedule's).
+    async ShowWarning(caption, text) {
+        this.warning.captionText.textContent = caption;
+        this.warning.text.textContent = text;
+        await ShowModal(this.warning.dialog, this.warning.ok);
     }
 
     get PromptInput() {
