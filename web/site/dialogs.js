@@ -2,21 +2,11 @@
 // The value prompt, the error message and the failure box as modal <dialog>s: while one is
 // open the rest of the page is inert, and each resolves once the user has closed it.
 
+import {Element} from "./elements.js";
 import {LineHeight} from "./layout.js";
 
 const ErrorCaption = "Error";
 const FailureCaption = "Aerodux";  // the application's title
-
-function Element(tag, className, text) {
-    const element = document.createElement(tag);
-    if (className) {
-        element.className = className;
-    }
-    if (text !== undefined) {
-        element.textContent = text;
-    }
-    return element;
-}
 
 // A dialog with a title bar (caption and Close), a body and a row of buttons in a form whose
 // submitting button names the answer.

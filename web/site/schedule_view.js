@@ -4,6 +4,8 @@
 // the air state, the total, and the commands of the desktop's schedule window that a page can
 // give. Files are opened with the browser's file picker and saved as a download; print goes
 // through the browser with the print style sheet.
+import {Element} from "./elements.js";
+
 const Commands = [
     ["new", "Nový"], ["open", "Otevřít…"], ["save", "Uložit"], ["print", "Tisk…"],
     ["undo", "Zpět"], ["redo", "Znovu"], ["add", "Přidat úsek"], ["duplicate", "Duplikovat úsek"],
@@ -12,17 +14,6 @@ const Commands = [
     ["sizeAll", "Navrhnout všechny úseky"], ["close", "Zavřít"],
 ];
 const FileName = "rozpis-useku.csv";
-
-function Element(tag, className, text) {
-    const element = document.createElement(tag);
-    if (className) {
-        element.className = className;
-    }
-    if (text !== undefined) {
-        element.textContent = text;
-    }
-    return element;
-}
 
 export class TScheduleView {
     constructor(root, core, dialogs) {
