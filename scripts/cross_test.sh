@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the core and its tests for arm64 Linux (software extended type, run under
 # qemu-aarch64) and for Windows with MinGW-w64 (hardware extended type, run under wine64), runs
-# the whole core suite on both (and the MPFR reference tests on arm64), then checks that the
-# digests of large seeded random sets of parses, formats, relations, commands and pressure-loss
-# results with sizing are the same on x86-64 with the hardware type, x86-64 with the software
-# type, arm64 and Windows.
+# the whole core suite on both (and the MPFR reference tests on arm64), builds the browser
+# edition with Emscripten (software extended type, WebAssembly run by node), then checks that
+# the digests of large seeded random sets of parses, formats, relations, commands and
+# pressure-loss results with sizing are the same on x86-64 with the hardware type, x86-64 with
+# the software type, arm64, Windows and WebAssembly.
 #
 #   bash scripts/cross_test.sh [NATIVE_BUILD]
 #
@@ -38,29 +39,33 @@ mkdir -p "$WINEPREFIX"
 cross_build_and_test "$root/build-mingw" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" \
     -DVETROLAN_BUILD_REFERENCE_TESTS=OFF
+
+echo "== WebAssembly (Emscripten, node): software extended type =="
+bash "$root/scripts/build_web.sh" "$root/build-wasm"
+
 echo "== The same results everywhere ($cases seeded cases of each kind) =="
 digests=$(mktemp -d)
 trap 'rm -rf "$digests"' EXIT
 # Each build's launcher runs its digest through the emulator that its toolchain file names.
 pids=()
 for build in "$native:x86-64" "$root/build-soft:x86-64-soft" "$root/build-arm64:arm64" \
-    "$root/build-mingw:windows"; do
+    "$root/build-mingw:windows" "$root/build-wasm:wasm"; do
     sh "${build%:*}/tests/digest/run_results_digest.sh" "$cases" >"$digests/${build##*:}.raw" &
     pids+=($!)
 done
 for pid in "${pids[@]}"; do
     wait "$pid"
 done
-for build in x86-64 x86-64-soft arm64 windows; do
+for build in x86-64 x86-64-soft arm64 windows wasm; do
     tr -d '\r' <"$digests/$build.raw" >"$digests/$build"  # Windows ends its lines with CR LF
 done
 cat "$digests/x86-64"
 status=0
-for build in x86-64-soft arm64 windows; do
+for build in x86-64-soft arm64 windows wasm; do
     if ! diff -u "$digests/x86-64" "$digests/$build"; then
         echo "FAILED: $build gives other results than x86-64 with the hardware type" >&2
         status=1
     fi
 done
-((status == 0)) && echo "x86-64-soft, arm64 and windows give the same digests"
+((status == 0)) && echo "x86-64-soft, arm64, windows and wasm give the same digests"
 exit $status

@@ -3,6 +3,7 @@
 # Installs the Debian packages that Vetrolan needs:
 #
 #   bash scripts/setup.sh          what building and running the program needs
+#   bash scripts/setup.sh web      what building and serving the browser edition needs
 #   bash scripts/setup.sh test     that, and what the tests, fuzzers, benchmarks and screenshots
 #                                  need, with the Czech locale that a window test runs under
 #
@@ -15,6 +16,7 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libfontconfig-dev
     fonts-liberation2 fonts-dejavu-core librsvg2-bin qt6-translations-l10n
 )
+web_packages=(cmake ninja-build g++ emscripten nodejs fonts-liberation2 librsvg2-bin)
 test_packages=(
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
@@ -24,13 +26,15 @@ test_packages=(
     g++-aarch64-linux-gnu qemu-user googletest libmpfr-dev:arm64 libgmp-dev:arm64
     g++-mingw-w64-x86-64-posix wine64
     g++-12-multilib libc++-dev libc++abi-dev
+    emscripten nodejs chromium
 )
 
 case "${1:-run}" in
     run) packages=("${run_packages[@]}") ;;
+    web) packages=("${web_packages[@]}") ;;
     test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
     *)
-        echo "usage: bash scripts/setup.sh [run|test]" >&2
+        echo "usage: bash scripts/setup.sh [run|web|test]" >&2
         exit 2
         ;;
 esac
@@ -41,6 +45,12 @@ for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null |
         grep -x 'install ok installed' >/dev/null || missing+=("$package")
 done
+
+# The browser edition's tests install their npm packages with npm, which Debian packages apart
+# from nodejs; some builds of nodejs bring their own.
+if [[ "${1:-run}" == test ]] && ! command -v npm >/dev/null; then
+    missing+=(npm)
+fi
 
 # A window test runs the program under a Czech locale.
 czech_locale=cs_CZ.UTF-8

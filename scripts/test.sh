@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test: the normal build, the AddressSanitizer and
 # UndefinedBehaviorSanitizer build, the software extended type, the core on 32-bit x86 and
-# with clang and libc++, the cross builds for arm64 and Windows with the comparison of their
-# results, and a bounded run of the fuzzers. Every build has a folder of its own (build-test,
-# build-asan, ...), so the user's build/ keeps the options it was configured with.
+# with clang and libc++, the cross builds for arm64 and Windows and the WebAssembly build with
+# the comparison of their results, the browser edition in headless Chromium, and a bounded run
+# of the fuzzers. Every build has a folder of its own (build-test, build-asan, ...), so the
+# user's build/ keeps the options it was configured with.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -65,8 +66,11 @@ CC=clang CXX=clang++ CXXFLAGS=-stdlib=libc++ LDFLAGS=-stdlib=libc++ build_and_te
     "$root/build-libcxx" -DCMAKE_BUILD_TYPE=Release -DVETROLAN_WERROR=ON -DVETROLAN_BUILD_TESTS=ON \
     -DVETROLAN_BUILD_UI=OFF -DVETROLAN_GTEST_SOURCE_DIR=/usr/src/googletest
 
-step "Cross builds (arm64, Windows)"
+step "Cross builds (arm64, Windows, WebAssembly)"
 bash "$root/scripts/cross_test.sh" "$root/build-test"
+
+step "Browser edition (headless Chromium)"
+bash "$root/scripts/web_test.sh" "$root/build-test" "$root/build-wasm"
 
 if [[ -f "$root/fuzz/run.sh" ]]; then
     step "Fuzzers (fixed seeds on the committed corpus)"

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The schedule of sections in headless Chromium: a file opened with the file picker and saved
+// as a download gives the same file as the native core makes of it, under both separators;
+// sections typed into the table compute as natively; a refused input, undo, the section taken
+// over from the calculator and the print style sheet.
+//
+//   node --test schedule.mjs   (VETROLAN_SITE, VETROLAN_SCHEDULE_ORACLE, VETROLAN_SCREENSHOTS)
+import assert from "node:assert/strict";
+import {execFileSync} from "node:child_process";
+import {existsSync, mkdtempSync, readFileSync, rmSync} from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import {describe, test} from "node:test";
+
+import {ClickRadio, Enter, OpenCalculator, OpenDialog, Settled, UseBrowser} from "./browser.mjs";
+
+const Site = process.env.VETROLAN_SITE;
+const Oracle = process.env.VETROLAN_SCHEDULE_ORACLE;
+const Screenshots = process.env.VETROLAN_SCREENSHOTS || path.join(Site, "..", "screenshots");
+const Fixture = new URL("fixtures/three_sections.csv", import.meta.url).pathname;
+const Locales = [{locale: "cs-CZ", separator: ","}, {locale: "en-US", separator: "."}];
+
+const shared = UseBrowser(Site, Screenshots);
+
+// The native core's file for the given file's sections, sized to the targets when given.
+function OracleFile(text, separator, targets = []) {
+    return execFileSync(Oracle, [separator, ...targets], {input: text});
+}
+
+async function WithPage(locale, body) {
+    const {context, page, errors} = await OpenCalculator(shared.browser, shared.site.url, locale);
+    const downloads = mkdtempSync(path.join(os.tmpdir(), "vetrolan-downloads-"));
+    try {
+        const session = await shared.browser.target().createCDPSession();
+        await session.send("Browser.setDownloadBehavior",
+                           {behavior: "allow", downloadPath: downloads, browserContextId: context.id});
+        await page.click("#Button6");
+        await body(page, downloads);
+        assert.deepEqual(errors, []);
+    } finally {
+        await context.close();
+        rmSync(downloads, {recursive: true, force: true});
+    }
+}
+
+async function Command(page, command) {
+    await page.click(`[data-command="${command}"]`);
+    await Settled(page);
+}
+
+async function Save(page, downloads) {
+    await Command(page, "save");
+    const file = path.join(downloads, "rozpis-useku.csv");
+    for (let wait = 0; wait < 100 && !existsSync(file); wait++) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    return readFileSync(file);
+}
+
+async function OpenFile(page, file) {
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('[data-command="open"]')]);
+    await chooser.accept([file]);
+    await page.waitForFunction(() => document.querySelectorAll("#ScheduleTable tbody tr").length > 0);
+}
+
+async function TypeCell(page, row, column, text) {
+    await page.click(`#ScheduleTable tbody tr:nth-child(${row + 1}) input[data-column="${column}"]`,
+                     {count: 3});
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type(text);
+    await page.keyboard.press("Tab");
+    await Settled(page);
+}
+
+async function CellValue(page, row, column) {
+    return page.$eval(`#ScheduleTable tbody tr:nth-child(${row + 1}) input[data-column="${column}"]`,
+                      (input) => input.value);
+}
+
+for (const {locale, separator} of Locales) {
+    describe(`schedule under ${locale}`, () => {
+        test("a file opened and saved is the native core's file", async () => {
+            await WithPage(locale, async (page, downloads) => {
+                await OpenFile(page, Fixture);
+                const saved = await Save(page, downloads);
+                assert.equal(saved.toString("utf8"),
+                             OracleFile(readFileSync(Fixture), separator).toString("utf8"));
+            });
+        });
+
+        test("typed sections compute as natively", async () => {
+            await WithPage(locale, async (page, downloads) => {
+                await Command(page, "add");
+                await Command(page, "add");
+                const decimal = (text) => text.replaceAll(",", separator);
+                // (row, column, text): name, V, DN, L, Σζ; the second rectangular with k
+                const typed = [[0, 0, "A1"], [0, 1, decimal("1500,5")], [0, 3, "315"],
+                               [0, 6, decimal("8,25")], [0, 9, decimal("1,2")],
+                               [1, 0, "B2"], [1, 1, "640"], [1, 2, "obdélníkový"], [1, 4, "250"],
+                               [1, 5, "160"], [1, 6, "4"], [1, 8, decimal("0,09")],
+                               [1, 9, decimal("0,35")]];
+                for (const [row, column, text] of typed) {
+                    await TypeCell(page, row, column, text);
+                }
+                const saved = await Save(page, downloads);
+                assert.equal(saved.toString("utf8"), OracleFile(saved, separator).toString("utf8"));
+                assert.match(saved.toString("utf8"), /A1.*\r\nB2/s);
+            });
+        });
+    });
+}
+
+describe("schedule", () => {
+    test("a refused input names its reason; undo takes back the last edit", async () => {
+        await WithPage("cs-CZ", async (page) => {
+            await Command(page, "add");
+            await TypeCell(page, 0, 1, "900");
+            await page.click('#ScheduleTable tbody tr:nth-child(1) input[data-column="2"]', {count: 3});
+            await page.keyboard.type("kulatý");
+            await page.keyboard.press("Tab");
+            const warning = await OpenDialog(page);
+            assert.equal(warning.caption, "Rozpis úseků");
+            assert.match(warning.text, /kruhový/);
+            await page.keyboard.press("Enter");
+            await Settled(page);
+            await Command(page, "undo");
+            assert.equal(await CellValue(page, 0, 1), "");
+            await Command(page, "redo");
+            assert.equal(await CellValue(page, 0, 1), "900");
+        });
+    });
+
+    test("the main window's button opens the schedule, Alt+R as well; Zavřít closes it",
+         async () => {
+        const {context, page, errors} = await OpenCalculator(shared.browser, shared.site.url, "cs-CZ");
+        try {
+            const shown = () => page.$eval("#Schedule", (view) => !view.hidden);
+            assert.equal(await shown(), false);
+            await page.keyboard.down("Alt");
+            await page.keyboard.press("KeyR");
+            await page.keyboard.up("Alt");
+            assert.equal(await shown(), true);
+            assert.equal(await page.evaluate(() => document.activeElement.dataset.command), "add");
+            await page.click('[data-command="close"]');
+            assert.equal(await shown(), false);
+            assert.equal(await page.evaluate(() => document.activeElement.id), "Button6");
+            assert.deepEqual(errors, []);
+        } finally {
+            await context.close();
+        }
+    });
+
+    test("sizing gives the native core's sizes; targets that are no targets are refused",
+         async () => {
+        await WithPage("cs-CZ", async (page, downloads) => {
+            await OpenFile(page, Fixture);
+            await page.click('[data-command="sizeAll"]');
+            assert.match((await OpenDialog(page)).text, /v max/);
+            await page.keyboard.press("Enter");
+            await Settled(page);
+            await Enter(page, "ScheduleMaxVelocity", "5", "type");
+            await Enter(page, "ScheduleMaxLoss", "1,2", "type");
+            await Command(page, "sizeAll");
+            const status = await page.$eval(".schedule-status", (line) => line.textContent);
+            assert.ok(status.length > 0, "the sizing reports");
+            const saved = await Save(page, downloads);
+            assert.equal(saved.toString("utf8"),
+                         OracleFile(readFileSync(Fixture), ",", ["5", "1,2"]).toString("utf8"));
+        });
+    });
+
+    test("the calculator's duct taken over", async () => {
+        await WithPage("cs-CZ", async (page) => {
+            await ClickRadio(page, "RadioGroup1", 1);
+            await Enter(page, "Edit3", "1200", "type");
+            await Enter(page, "Edit4", "3,5", "type");
+            await page.click("#Button5");
+            await Settled(page);
+            await Command(page, "takeOver");
+            const calculator = await page.evaluate(() => ({
+                flow: document.getElementById("Edit3").value,
+                diameter: document.getElementById("Edit5").value,
+            }));
+            assert.equal(await CellValue(page, 0, 1), calculator.flow);
+            assert.equal(await CellValue(page, 0, 3), calculator.diameter);
+        });
+    });
+
+    test("printing shows the schedule alone", async () => {
+        await WithPage("cs-CZ", async (page) => {
+            await OpenFile(page, Fixture);
+            await page.emulateMediaType("print");
+            await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+            const shown = await page.evaluate(() => ({
+                calculator: getComputedStyle(document.getElementById("Form1")).display,
+                table: getComputedStyle(document.getElementById("ScheduleTable")).display,
+                printed: [...document.querySelectorAll(".schedule-printout tbody tr")].map(
+                    (line) => [...line.cells].map((cell) => cell.textContent)),
+                shownCells: [...document.querySelectorAll("#ScheduleTable tbody tr")].map(
+                    (line) => [...line.cells].map(
+                        (cell) => cell.firstElementChild ? cell.firstElementChild.value : cell.textContent)),
+            }));
+            assert.equal(shown.calculator, "none");
+            assert.equal(shown.table, "none");
+            assert.deepEqual(shown.printed, shown.shownCells);
+            await page.pdf({path: path.join(Screenshots, "schedule.pdf"), landscape: true});
+            await page.emulateMediaType("screen");
+            await page.screenshot({path: path.join(Screenshots, "schedule.png"), fullPage: true});
+        });
+    });
+});

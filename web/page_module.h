@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the module's parts share: the panel, texts handed to the page, and the dispatch that
+// turns a failure into the failure box's text.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/duct_panel.h"
+
+namespace vetrolan::web {
+
+TDuctPanel& Panel();
+
+// Keeps the text until the next one is handed over, for the page to read.
+const char* Handed(std::string text);
+const std::string& HandedText();
+
+// Runs an operation as the window's event dispatch does: a failure ends it, and the result
+// is its message as the failure box shows it (with the full stop), or as it stands; empty
+// when none.
+enum class TMessageForm { mfFailureBox, mfAsItStands };
+const char* GuardedCall(const std::function<void()>& operation, TMessageForm form);
+template <typename TOperation>
+const char* Guarded(TOperation operation, TMessageForm form = TMessageForm::mfFailureBox) {
+    return GuardedCall(operation, form);
+}
+
+}  // namespace vetrolan::web

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Serves a folder as static files on localhost, as any static web server would:
+//   node web/serve.mjs <folder> [port]     (port 0: a free one)
+// Prints "http://localhost:<port>/" once it listens.
+import {createReadStream, promises as fs} from "node:fs";
+import http from "node:http";
+import path from "node:path";
+
+const types = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".mjs": "text/javascript; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
+    ".json": "application/json",
+    ".webmanifest": "application/manifest+json",
+    ".wasm": "application/wasm",
+    ".svg": "image/svg+xml",
+    ".png": "image/png",
+    ".ttf": "font/ttf",
+};
+
+export function Serve(folder, port = 0) {
+    const root = path.resolve(folder);
+    const server = http.createServer(async (request, response) => {
+        const url = new URL(request.url, "http://localhost");
+        let file = path.join(root, decodeURIComponent(url.pathname));
+        if (!file.startsWith(root)) {
+            response.writeHead(403).end();
+            return;
+        }
+        try {
+            if ((await fs.stat(file)).isDirectory()) {
+                file = path.join(file, "index.html");
+            }
+            await fs.access(file);
+        } catch {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, {
+            "Content-Type": types[path.extname(file)] || "application/octet-stream",
+            "Cache-Control": "no-cache",
+        });
+        createReadStream(file).pipe(response);
+    });
+    return new Promise((resolve) => {
+        server.listen(port, "127.0.0.1", () => resolve(server));
+    });
+}
+
+if (import.meta.url === `file://${process.argv[1]}`) {
+    const [folder, port] = process.argv.slice(2);
+    const server = await Serve(folder || ".", Number(port || 8080));
+    console.log(`http://localhost:${server.address().port}/`);
+}

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calculator core in WebAssembly: the one panel with its commands, switches, key filter
+// and number text. This module only hands texts and ordinals across; every figure, every
+// number text and every rule is computed on the other side.
+import createModule from "./vetrolan.mjs";
+
+export async function LoadCore(host) {
+    const module = await createModule({host});
+    const call = (name, result, types, args) => module.ccall(name, result, types, args);
+    return {
+        Start: (separator) => call("vetrolan_start", null, ["string"], [separator]),
+        SetDecimalSeparator: (separator) =>
+            call("vetrolan_set_decimal_separator", null, ["string"], [separator]),
+        DecimalSeparator: () => call("vetrolan_decimal_separator", "string", [], []),
+        // Resolves with the failure box's text, "" when the command did not fail.
+        RunCommand: (button) =>
+            module.ccall("vetrolan_run_command", "string", ["number"], [button], {async: true}),
+        SetFieldText: (field, text) =>
+            call("vetrolan_set_field_text", "string", ["number", "string"], [field, text]),
+        FieldText: (field) => call("vetrolan_field_text", "string", ["number"], [field]),
+        FieldState: (control) => call("vetrolan_field_state", "number", ["number"], [control]),
+        SelectQuantitySet: (item) =>
+            call("vetrolan_select_quantity_set", "string", ["number"], [item]),
+        SelectGeometry: (item) => call("vetrolan_select_geometry", "string", ["number"], [item]),
+        QuantitySetItem: (item) => call("vetrolan_quantity_set_item", "string", ["number"], [item]),
+        GeometryItem: (item) => call("vetrolan_geometry_item", "string", ["number"], [item]),
+        SizeCount: () => call("vetrolan_size_count", "number", [], []),
+        SizeEntry: (position) => call("vetrolan_size_entry", "string", ["number"], [position]),
+        SelectSize: (position) => call("vetrolan_select_size", "string", ["number"], [position]),
+        StepSize: (direction) => call("vetrolan_step_size", "string", ["number"], [direction]),
+        SetSizeText: (text) => call("vetrolan_set_size_text", "string", ["string"], [text]),
+        // Where the completed part of the size list's line starts, or -1: typed as usual.
+        CompleteSize: (before, typed) =>
+            call("vetrolan_complete_size", "number", ["string", "string"], [before, typed]),
+        ScheduleColumnCount: () => call("vetrolan_schedule_column_count", "number", [], []),
+        ScheduleHeading: (column) => call("vetrolan_schedule_heading", "string", ["number"], [column]),
+        ScheduleDescription: (column) =>
+            call("vetrolan_schedule_description", "string", ["number"], [column]),
+        ScheduleEditable: (column) =>
+            call("vetrolan_schedule_editable", "number", ["number"], [column]) === 1,
+        ScheduleTextColumn: (column) =>
+            call("vetrolan_schedule_text_column", "number", ["number"], [column]) === 1,
+        ScheduleRowCount: () => call("vetrolan_schedule_row_count", "number", [], []),
+        ScheduleCell: (row, column) =>
+            call("vetrolan_schedule_cell", "string", ["number", "number"], [row, column]),
+        ScheduleSetCell: (row, column, text) => call(
+            "vetrolan_schedule_set_cell", "string", ["number", "number", "string"], [row, column, text]),
+        ScheduleAdd: () => call("vetrolan_schedule_add", "string", [], []),
+        ScheduleTakeOver: () => call("vetrolan_schedule_take_over", "string", [], []),
+        ScheduleDuplicate: (row) => call("vetrolan_schedule_duplicate", "string", ["number"], [row]),
+        ScheduleRemove: (row) => call("vetrolan_schedule_remove", "string", ["number"], [row]),
+        // The section's row after the move.
+        ScheduleMove: (row, direction) =>
+            call("vetrolan_schedule_move", "number", ["number", "number"], [row, direction]),
+        // Sizes the row, or every row (-1), to the targets' texts; the failure, or "".
+        ScheduleSize: (row, maxVelocity, maxLossPerMetre) => call(
+            "vetrolan_schedule_size", "string", ["number", "string", "string"],
+            [row, maxVelocity, maxLossPerMetre]),
+        ScheduleReports: () => call("vetrolan_schedule_reports", "string", [], []),
+        ScheduleUndo: () => call("vetrolan_schedule_undo", "string", [], []),
+        ScheduleRedo: () => call("vetrolan_schedule_redo", "string", [], []),
+        ScheduleTemperature: () => call("vetrolan_schedule_temperature", "string", [], []),
+        ScheduleSetTemperature: (text) =>
+            call("vetrolan_schedule_set_temperature", "string", ["string"], [text]),
+        ScheduleAir: () => call("vetrolan_schedule_air", "string", [], []),
+        ScheduleTotal: () => call("vetrolan_schedule_total", "string", [], []),
+        ScheduleNew: () => call("vetrolan_schedule_new", "string", [], []),
+        // The file's bytes, as the desktop writes and reads them.
+        ScheduleWriteCsv: () => {
+            const start = call("vetrolan_schedule_write_csv", "number", [], []);
+            return module.HEAPU8.slice(start, start + call("vetrolan_handed_size", "number", [], []));
+        },
+        ScheduleReadCsv: (bytes) => {
+            const copy = module._malloc(Math.max(bytes.length, 1));
+            module.HEAPU8.set(bytes, copy);
+            try {
+                return call("vetrolan_schedule_read_csv", "string", ["number", "number"],
+                            [copy, bytes.length]);
+            } finally {
+                module._free(copy);
+            }
+        },
+        PassesNumberKey: (codePoint) =>
+            call("vetrolan_filter_key", "number", ["number"], [codePoint]) === 1,
+    };
+}

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The value prompt, the error message and the failure box as modal <dialog>s: while one is
+// open the rest of the page is inert, and each resolves once the user has closed it.
+
+import {Element} from "./elements.js";
+import {LineHeight} from "./layout.js";
+
+const ErrorCaption = "Error";
+const FailureCaption = "Aerodux";  // the application's title
+
+// A dialog with a title bar (caption and Close), a body and a row of buttons in a form whose
+// submitting button names the answer.
+function BuildDialog(id, caption) {
+    const dialog = Element("dialog", "dialog");
+    dialog.id = id;
+    const title = Element("div", "dialog-title");
+    const captionText = Element("span", "dialog-caption", caption);
+    captionText.id = `${id}-caption`;
+    dialog.setAttribute("aria-labelledby", captionText.id);
+    const close = Element("button", "dialog-close", "×");
+    close.type = "button";
+    close.tabIndex = -1;
+    close.setAttribute("aria-label", "Close");
+    close.addEventListener("click", () => dialog.close("cancel"));
+    title.append(captionText, close);
+    // A click beside the dialog, on the inert page, leaves the focus where it is.
+    dialog.addEventListener("mousedown", (event) => {
+        if (event.target === dialog) {
+            event.preventDefault();
+        }
+    });
+    const form = Element("form", "dialog-body");
+    form.method = "dialog";
+    dialog.append(title, form);
+    document.body.append(dialog);
+    return {dialog, captionText, form};
+}
+
+function Button(text, value) {
+    const button = Element("button", "dialog-button", text);
+    button.value = value;
+    return button;
+}
+
+function Message(id, caption) {
+    const parts = BuildDialog(id, caption);
+    parts.dialog.setAttribute("role", "alertdialog");
+    const row = Element("div", "message-row");
+    const icon = Element("span", "error-icon", "×");
+    icon.setAttribute("aria-hidden", "true");
+    parts.text = Element("p", "message-text");
+    parts.text.id = `${id}-text`;
+    parts.dialog.setAttribute("aria-describedby", parts.text.id);
+    row.append(icon, parts.text);
+    parts.row = row;
+    const buttons = Element("div", "dialog-buttons");
+    parts.buttons = buttons;
+    parts.ok = Button("OK", "ok");
+    buttons.append(parts.ok);
+    parts.form.append(row, buttons);
+    return parts;
+}
+
+// Shows a dialog modally; resolves with its return value once it is closed. The control that
+// had the focus has it again afterwards.
+function ShowModal(dialog, focus) {
+    const focused = document.activeElement;
+    return new Promise((resolve) => {
+        dialog.returnValue = "";
+        dialog.addEventListener("close", () => {
+            if (focused && focused.isConnected) {
+                focused.focus();
+            }
+            resolve(dialog.returnValue);
+        }, {once: true});
+        dialog.showModal();
+        focus.focus();
+    });
+}
+
+const LayoutPixelsPerInch = 96;
+const PointsPerInch = 72;
+
+// The dialogs' measures in units of their font: X is the width of the 52 letters as one line
+// ÷ 52 (remainder dropped), Y the line height; n units are n·X/4 or n·Y/8, rounded half up.
+function DialogUnits(rules, fontFamily) {
+    const pixelSize = Math.round(rules.fontPoints * LayoutPixelsPerInch / PointsPerInch);
+    const context = document.createElement("canvas").getContext("2d");
+    context.font = `${pixelSize}px ${fontFamily}`;
+    const x = Math.floor(context.measureText(rules.letters).width / 52);
+    const y = LineHeight(fontFamily, pixelSize);
+    return {
+        pixelSize,
+        lineHeight: y,
+        Horizontal: (units) => Math.floor(units * x / 4 + 0.5),
+        Vertical: (units) => Math.floor(units * y / 8 + 0.5),
+        TextWidth: (text) => Math.ceil(context.measureText(text).width),
+    };
+}
+
+const Pixels = (value) => `${value}px`;
+
+// The value prompt as its rules lay it out.
+function LayOutPrompt(parts, rules, units) {
+    const {Horizontal, Vertical} = units;
+    const margin = Horizontal(rules.marginUnits);
+    const textWidth = Horizontal(rules.textWidthUnits);
+    Object.assign(parts.form.style, {
+        fontSize: Pixels(units.pixelSize),
+        width: Pixels(Horizontal(rules.clientWidthUnits) - margin),
+        padding: `${Pixels(Vertical(rules.marginUnits))} 0 ${Pixels(rules.bottomMargin)} ${Pixels(margin)}`,
+    });
+    parts.label.style.maxWidth = Pixels(textWidth);
+    Object.assign(parts.input.style, {
+        width: Pixels(textWidth),
+        height: Pixels(units.lineHeight + rules.answerExtraHeight),
+        marginTop: Pixels(rules.answerBelowText),
+    });
+    parts.input.maxLength = rules.answerMaxLength;
+    const height = Vertical(rules.buttonHeightUnits);
+    Object.assign(parts.buttons.style, {marginTop: Pixels(rules.buttonsBelowAnswer), height: Pixels(height)});
+    for (const [button, leftUnits] of [[parts.ok, rules.okLeftUnits], [parts.cancel, rules.cancelLeftUnits]]) {
+        Object.assign(button.style, {
+            left: Pixels(Horizontal(leftUnits) - margin),
+            width: Pixels(Horizontal(rules.buttonWidthUnits)),
+            height: Pixels(height),
+        });
+    }
+}
+
+// The error message and the failure box as the error message's rules lay them out.
+function LayOutMessage(parts, rules, units) {
+    const {Horizontal, Vertical} = units;
+    const vertical = Vertical(rules.marginUnits);
+    const horizontal = Horizontal(rules.marginUnits);
+    Object.assign(parts.form.style, {
+        fontSize: Pixels(units.pixelSize),
+        padding: `${Pixels(vertical)} ${Pixels(horizontal)}`,
+    });
+    parts.row.style.gap = Pixels(Horizontal(rules.iconTextUnits));
+    parts.row.style.maxWidth = `calc(${100 / rules.textWidthDivisor}vw + ${rules.iconSize}px)`;
+    parts.text.style.marginTop = "0";
+    parts.buttons.style.marginTop = Pixels(Vertical(rules.textButtonUnits));
+    const width = Math.max(Horizontal(rules.buttonWidthUnits),
+                           units.TextWidth("OK") + rules.buttonCaptionPadding);
+    Object.assign(parts.ok.style, {width: Pixels(width), height: Pixels(Vertical(rules.buttonHeightUnits)),
+                                   minWidth: "0"});
+}
+
+export class TDialogs {
+    constructor(layout) {
+        this.prompt = BuildDialog("prompt", "");
+        this.prompt.label = Element("label", "prompt-text");
+        this.prompt.input = Element("input", "prompt-input");
+        this.prompt.input.type = "text";
+        this.prompt.input.maxLength = 255;
+        this.prompt.input.autocomplete = "off";
+        this.prompt.input.spellcheck = false;
+        this.prompt.input.id = "prompt-input";
+        this.prompt.label.htmlFor = this.prompt.input.id;
+        const buttons = Element("div", "dialog-buttons");
+        this.prompt.ok = Button("OK", "ok");
+        this.prompt.cancel = Button("Cancel", "cancel");
+        this.prompt.cancel.type = "button";
+        this.prompt.cancel.addEventListener("click", () => this.prompt.dialog.close("cancel"));
+        buttons.append(this.prompt.ok, this.prompt.cancel);
+        buttons.classList.add("placed");
+        this.prompt.buttons = buttons;
+        this.prompt.form.append(this.prompt.label, this.prompt.input, buttons);
+        this.error = Message("error-message", ErrorCaption);
+        this.failure = Message("failure", FailureCaption);
+        this.warning = Message("warning", "");
+        const units = DialogUnits(layout.dialogs.dialogUnits, layout.fontFamily);
+        LayOutPrompt(this.prompt, layout.dialogs.valuePrompt, units);
+        LayOutMessage(this.error, layout.dialogs.errorMessage, units);
+        LayOutMessage(this.failure, layout.dialogs.errorMessage, units);
+        LayOutMessage(this.warning, layout.dialogs.errorMessage, units);
+    }
+
+    // The answer on OK, "" on Cancel, Esc or Close; the line starts empty every time.
+    async PromptValue(caption, text) {
+        const parts = this.prompt;
+        parts.captionText.textContent = caption;
+        parts.label.textContent = text;
+        parts.input.value = "";
+        const answer = await ShowModal(parts.dialog, parts.input);
+        return answer === "ok" ? parts.input.value : "";
+    }
+
+    async ShowErrorMessage(text) {
+        this.error.text.textContent = text;
+        await ShowModal(this.error.dialog, this.error.ok);
+    }
+
+    async ShowFailure(text) {
+        this.failure.text.textContent = text;
+        await ShowModal(this.failure.dialog, this.failure.ok);
+    }
+
+    // A warning under its own caption (the schedule's).
+    async ShowWarning(caption, text) {
+        this.warning.captionText.textContent = caption;
+        this.warning.text.textContent = text;
+        await ShowModal(this.warning.dialog, this.warning.ok);
+    }
+
+    get PromptInput() {
+        return this.prompt.input;
+    }
+}

@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The schedule of duct sections, the page's second view: the table of the sections with the
+// core's columns and cell texts, the input cells editable in place, the air temperature with
+// the air state, the total, and the commands of the desktop's schedule window that a page can
+// give. Files are opened with the browser's file picker and saved as a download; print goes
+// through the browser with the print style sheet.
+import {Element} from "./elements.js";
+
+const Commands = [
+    ["new", "Nový"], ["open", "Otevřít…"], ["save", "Uložit"], ["print", "Tisk…"],
+    ["undo", "Zpět"], ["redo", "Znovu"], ["add", "Přidat úsek"], ["duplicate", "Duplikovat úsek"],
+    ["remove", "Smazat úsek"], ["up", "Posunout nahoru"], ["down", "Posunout dolů"],
+    ["takeOver", "Převzít z kalkulačky"], ["sizeSelected", "Navrhnout vybrané úseky"],
+    ["sizeAll", "Navrhnout všechny úseky"], ["close", "Zavřít"],
+];
+const FileName = "rozpis-useku.csv";
+
+export class TScheduleView {
+    constructor(root, core, dialogs) {
+        this.root = root;
+        this.core = core;
+        this.dialogs = dialogs;
+        this.selected = -1;
+        this.Build();
+    }
+
+    Build() {
+        this.root.setAttribute("aria-label", "Rozpis úseků");
+        this.root.hidden = true;  // until the main window's button opens it
+        const heading = Element("h2", "schedule-heading", "Rozpis úseků");
+        const toolbar = Element("div", "schedule-toolbar");
+        toolbar.setAttribute("role", "toolbar");
+        toolbar.setAttribute("aria-label", "Úpravy");
+        this.buttons = new Map();
+        for (const [command, text] of Commands) {
+            const button = Element("button", "schedule-command", text);
+            button.type = "button";
+            button.dataset.command = command;
+            toolbar.append(button);
+            this.buttons.set(command, button);
+        }
+        const air = Element("div", "schedule-air");
+        const label = Element("label", "", "Teplota vzduchu t [°C]: ");
+        this.temperature = Element("input", "schedule-temperature");
+        this.temperature.type = "text";
+        this.temperature.id = "ScheduleTemperature";
+        label.htmlFor = this.temperature.id;
+        this.airText = Element("span", "schedule-air-state");
+        air.append(label, this.temperature, this.airText);
+        this.maxVelocity = this.LabelledInput(air, "ScheduleMaxVelocity", "v max [m/s]: ",
+                                              "Nejvyšší rychlost v max [m/s]");
+        this.maxLoss = this.LabelledInput(air, "ScheduleMaxLoss", "R max [Pa/m]: ",
+                                          "Nejvyšší tlaková ztráta R max [Pa/m]");
+        this.table = Element("table", "schedule-table");
+        this.table.id = "ScheduleTable";
+        this.table.setAttribute("aria-label", "Tabulka úseků");
+        this.total = Element("p", "schedule-total");
+        this.total.id = "ScheduleTotal";
+        this.status = Element("p", "schedule-status");
+        this.status.setAttribute("role", "status");
+        this.picker = Element("input");
+        this.picker.type = "file";
+        this.picker.accept = ".csv,text/csv";
+        this.picker.hidden = true;
+        this.printout = Element("div", "schedule-printout");
+        this.printout.setAttribute("aria-hidden", "true");
+        this.root.append(heading, toolbar, air, this.table, this.total, this.status, this.picker,
+                         this.printout);
+        this.BuildHeader();
+        window.addEventListener("beforeprint", () => this.BuildPrintout());
+    }
+
+    LabelledInput(parent, id, caption, name) {
+        const label = Element("label", "schedule-target", caption);
+        const input = Element("input", "schedule-temperature");
+        input.type = "text";
+        input.id = id;
+        input.setAttribute("aria-label", name);
+        label.htmlFor = id;
+        parent.append(label, input);
+        return input;
+    }
+
+    BuildHeader() {
+        const head = Element("thead");
+        const row = Element("tr");
+        this.columns = [];
+        for (let column = 0; column < this.core.ScheduleColumnCount(); column++) {
+            const cell = Element("th", "", this.core.ScheduleHeading(column));
+            cell.scope = "col";
+            cell.title = this.core.ScheduleDescription(column);
+            row.append(cell);
+            this.columns.push({
+                heading: this.core.ScheduleHeading(column),
+                editable: this.core.ScheduleEditable(column),
+                text: this.core.ScheduleTextColumn(column),
+                description: this.core.ScheduleDescription(column),
+            });
+        }
+        head.append(row);
+        this.body = Element("tbody");
+        this.table.append(head, this.body);
+    }
+
+    // Shows the schedule as the core has it now. The rows and cells stay in place and take
+    // their new texts, so that the focus and the cursor stay where the user is.
+    Show() {
+        const rows = this.core.ScheduleRowCount();
+        while (this.body.rows.length < rows) {
+            this.body.append(this.Row(this.body.rows.length));
+        }
+        while (this.body.rows.length > rows) {
+            this.body.lastElementChild.remove();
+        }
+        for (const line of this.body.rows) {
+            this.ShowRow(line);
+        }
+        if (this.selected >= rows) {
+            this.selected = rows - 1;
+        }
+        this.MarkSelected();
+        if (document.activeElement !== this.temperature) {
+            this.temperature.value = this.core.ScheduleTemperature();
+        }
+        this.airText.textContent = this.core.ScheduleAir();
+        this.total.textContent = this.core.ScheduleTotal();
+    }
+
+    Row(row) {
+        const line = Element("tr");
+        line.dataset.row = String(row);
+        this.columns.forEach((column, index) => {
+            const cell = Element("td");
+            if (column.editable) {
+                const input = Element("input", "schedule-cell");
+                input.type = "text";
+                input.dataset.column = String(index);
+                input.setAttribute("aria-label", column.description);
+                cell.append(input);
+            }
+            line.append(cell);
+        });
+        return line;
+    }
+
+    ShowRow(line) {
+        const row = Number(line.dataset.row);
+        [...line.cells].forEach((cell, column) => {
+            const text = this.core.ScheduleCell(row, column);
+            const input = cell.firstElementChild;
+            if (input) {
+                if (input.value !== text) {
+                    input.value = text;
+                }
+            } else if (cell.textContent !== text) {
+                cell.textContent = text;
+            }
+        });
+    }
+
+    MarkSelected() {
+        for (const line of this.body.rows) {
+            line.classList.toggle("selected", Number(line.dataset.row) === this.selected);
+        }
+    }
+
+    // The printout, as the desktop prints it: the title, the date, the air, every cell as the
+    // table shows it, the total.
+    BuildPrintout() {
+        const title = Element("h2", "", "Rozpis úseků");
+        const date = Element("p", "", new Date().toLocaleDateString("cs-CZ"));
+        const air = Element("p", "", `Vzduch: t = ${this.core.ScheduleTemperature()} °C, ` +
+                                         `${this.core.ScheduleAir()}, p = 101 325 Pa`);
+        const table = Element("table");
+        const head = Element("tr");
+        for (const column of this.columns) {
+            head.append(Element("th", "", column.heading));
+        }
+        table.append(Element("thead"), Element("tbody"));
+        table.tHead.append(head);
+        for (let row = 0; row < this.core.ScheduleRowCount(); row++) {
+            const line = Element("tr");
+            this.columns.forEach((column, index) => {
+                line.append(Element("td", column.text ? "text" : "", this.core.ScheduleCell(row, index)));
+            });
+            table.tBodies[0].append(line);
+        }
+        const total = Element("p", "total", this.core.ScheduleTotal());
+        this.printout.replaceChildren(title, date, air, table, total);
+    }
+
+    // Every command runs through the page's dispatch: one at a time, failures in the box.
+    Connect(dispatch) {
+        const run = (operation) => dispatch(async () => {
+            this.reports = "";
+            const failure = await operation();
+            this.status.textContent = failure || this.reports;
+            if (failure) {
+                await this.dialogs.ShowWarning("Rozpis úseků", failure);
+            }
+            return "";
+        });
+        const handlers = {
+            new: () => this.core.ScheduleNew(),
+            open: () => this.picker.click() || "",
+            save: () => this.Save(),
+            print: () => window.print() || "",
+            undo: () => this.core.ScheduleUndo(),
+            redo: () => this.core.ScheduleRedo(),
+            add: () => this.core.ScheduleAdd(),
+            duplicate: () => this.OnSelected((row) => this.core.ScheduleDuplicate(row)),
+            remove: () => this.OnSelected((row) => this.core.ScheduleRemove(row)),
+            up: () => this.OnSelected((row) => this.Move(row, -1)),
+            down: () => this.OnSelected((row) => this.Move(row, 1)),
+            takeOver: () => this.core.ScheduleTakeOver(),
+            sizeSelected: () => this.OnSelected((row) => this.Size(row)),
+            sizeAll: () => this.Size(-1),
+            close: () => this.Close() || "",
+        };
+        for (const [command, button] of this.buttons) {
+            button.addEventListener("click", () => run(handlers[command]));
+        }
+        this.body.parentElement.addEventListener("focusin", (event) => {
+            const line = event.target.closest("tr[data-row]");
+            if (line) {
+                this.selected = Number(line.dataset.row);
+                this.MarkSelected();
+            }
+        });
+        this.table.addEventListener("change", (event) => {
+            const input = event.target;
+            const row = Number(input.closest("tr").dataset.row);
+            run(() => this.core.ScheduleSetCell(row, Number(input.dataset.column), input.value));
+        });
+        this.temperature.addEventListener("change",
+                                          () => run(() => this.core.ScheduleSetTemperature(this.temperature.value)));
+        this.picker.addEventListener("change", () => run(() => this.Open()));
+    }
+
+    // Sizes a row, or all (-1), to the targets; the reports go to the status line.
+    Size(row) {
+        const failure = this.core.ScheduleSize(row, this.maxVelocity.value, this.maxLoss.value);
+        if (failure) {
+            return failure;
+        }
+        this.reports = this.core.ScheduleReports();
+        return "";
+    }
+
+    // Shows the view and puts the focus in it, as the desktop brings its window forward.
+    Reveal() {
+        this.root.hidden = false;
+        this.root.scrollIntoView({block: "start"});
+        this.buttons.get("add").focus();
+    }
+
+    Close() {
+        this.root.hidden = true;
+        this.onClose?.();
+    }
+
+    OnClose(handler) {
+        this.onClose = handler;
+    }
+
+    OnSelected(operation) {
+        return this.selected >= 0 ? operation(this.selected) : "";
+    }
+
+    Move(row, direction) {
+        this.selected = this.core.ScheduleMove(row, direction);
+        this.MarkSelected();
+        return "";
+    }
+
+    async Open() {
+        const [file] = this.picker.files;
+        this.picker.value = "";
+        if (!file) {
+            return "";
+        }
+        return this.core.ScheduleReadCsv(new Uint8Array(await file.arrayBuffer()));
+    }
+
+    // The same file as the desktop's, as a download.
+    Save() {
+        const bytes = this.core.ScheduleWriteCsv();
+        const link = Element("a");
+        link.href = URL.createObjectURL(new Blob([bytes], {type: "text/csv"}));
+        link.download = FileName;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 0);  // once the download has it
+        return "";
+    }
+}
