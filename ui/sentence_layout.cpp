@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sentence_layout.h"
 
+#include <QLabel>
 #include <QVariant>
 #include <QWidget>
 
@@ -67,6 +68,13 @@ QString LaidOutSentence(const QString& sentence) {
 void KeepSentence(QWidget& dialog, const QString& sentence) {
     dialog.setLayoutDirection(Qt::LeftToRight);
     dialog.setProperty(SentenceProperty, sentence);
+    // The label that shows the sentence reads it to assistive technologies as it stands.
+    const QString laidOut = LaidOutSentence(sentence);
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text() == laidOut) {
+            label->setAccessibleName(sentence);
+        }
+    }
 }
 
 QString KeptSentence(const QWidget& dialog) {

@@ -3,7 +3,7 @@
 // quoted text (between the sentence's first and last apostrophe) in a bidirectional isolate of
 // its own, so that nothing a user pastes, right-to-left letters or unpaired direction controls,
 // can reorder the rest of the sentence. The sentence itself is not changed; only invisible
-// direction marks are added for showing it.
+// direction marks are added for showing it, and assistive technologies read it without them.
 #pragma once
 
 #include <QString>
@@ -16,7 +16,7 @@ namespace vetrolan {
 QString LaidOutSentence(const QString& sentence);
 
 // Lays the dialog that shows the sentence out left to right and keeps the unchanged sentence
-// with it.
+// with it; the label that shows the sentence reads it, unchanged, as its accessible name.
 void KeepSentence(QWidget& dialog, const QString& sentence);
 QString KeptSentence(const QWidget& dialog);
 
