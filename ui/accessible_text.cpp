@@ -116,59 +116,25 @@ QString NoPiece(int* start, int* end) {
 
 }  // namespace
 
-QString TextPieceAt(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
-                    int* start, int* end) {
+QString TextPiece(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
+                  TPieceStep step, int* start, int* end) {
     const TPieces pieces(text, boundary);
     const std::optional<qsizetype> place = pieces.Place(offset);
     if (!place) {
         return NoPiece(start, end);
     }
     const qsizetype index = pieces.IndexAt(*place);
-    if (index == pieces.Count()) {
+    if (step == TPieceStep::psAt && index == pieces.Count()) {
         *start = *end = static_cast<int>(*place);  // the empty piece at the end
         return QString();
     }
-    return pieces.Piece(index, start, end);
+    return pieces.Piece(index + static_cast<int>(step), start, end);
 }
 
-QString TextPieceBefore(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
-                        int* start, int* end) {
-    const TPieces pieces(text, boundary);
-    const std::optional<qsizetype> place = pieces.Place(offset);
-    if (!place) {
-        return NoPiece(start, end);
-    }
-    return pieces.Piece(pieces.IndexAt(*place) - 1, start, end);
-}
-
-QString TextPieceAfter(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
-                       int* start, int* end) {
-    const TPieces pieces(text, boundary);
-    const std::optional<qsizetype> place = pieces.Place(offset);
-    if (!place) {
-        return NoPiece(start, end);
-    }
-    return pieces.Piece(pieces.IndexAt(*place) + 1, start, end);
-}
-
-QString TAccessibleTextPieces::textBeforeOffset(int offset,
-                                                QAccessible::TextBoundaryType boundaryType,
-                                                int* startOffset, int* endOffset) const {
-    return TextPieceBefore(text(0, characterCount()), ResolvedOffset(offset), boundaryType,
-                           startOffset, endOffset);
-}
-
-QString TAccessibleTextPieces::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int* startOffset, int* endOffset) const {
-    return TextPieceAt(text(0, characterCount()), ResolvedOffset(offset), boundaryType, startOffset,
-                       endOffset);
-}
-
-QString TAccessibleTextPieces::textAfterOffset(int offset,
-                                               QAccessible::TextBoundaryType boundaryType,
-                                               int* startOffset, int* endOffset) const {
-    return TextPieceAfter(text(0, characterCount()), ResolvedOffset(offset), boundaryType,
-                          startOffset, endOffset);
+QString TAccessibleTextPieces::Piece(int offset, QAccessible::TextBoundaryType boundary,
+                                     TPieceStep step, int* start, int* end) const {
+    const int place = offset == -2 ? cursorPosition() : offset;
+    return TextPiece(text(0, characterCount()), place, boundary, step, start, end);
 }
 
 TAccessibleLineEdit::TAccessibleLineEdit(QLineEdit* edit)

@@ -13,32 +13,38 @@ class QLineEdit;
 
 namespace vetrolan {
 
+// Where a piece stands from the one that holds an offset.
+enum class TPieceStep { psBefore = -1, psAt = 0, psAfter = 1 };
+
 // The piece of the text by the boundary at, before or after the offset, with its start and
 // end. The offset -1 stands for the end of the text. Characters are grapheme clusters, words
 // and sentences those of Unicode's text segmentation (UAX #29), lines and paragraphs end
 // after a line break, and "no boundary" is the whole text. At the end of the text the piece
 // at it is empty there (a line's, the last line); where there is no piece, or the offset lies
 // outside the text, the piece is empty and its start and end are -1.
-QString TextPieceAt(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
-                    int* start, int* end);
-QString TextPieceBefore(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
-                        int* start, int* end);
-QString TextPieceAfter(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
-                       int* start, int* end);
+QString TextPiece(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
+                  TPieceStep step, int* start, int* end);
 
 // A text interface whose pieces come from the functions above; the offset -2 stands for the
 // cursor. Qt's own pieces are never asked for: they can loop forever at the end of a text.
 class TAccessibleTextPieces : public QAccessibleTextInterface {
   public:
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                             int* startOffset, int* endOffset) const override;
+                             int* startOffset, int* endOffset) const override {
+        return Piece(offset, boundaryType, TPieceStep::psBefore, startOffset, endOffset);
+    }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                         int* endOffset) const override;
+                         int* endOffset) const override {
+        return Piece(offset, boundaryType, TPieceStep::psAt, startOffset, endOffset);
+    }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                            int* startOffset, int* endOffset) const override;
+                            int* startOffset, int* endOffset) const override {
+        return Piece(offset, boundaryType, TPieceStep::psAfter, startOffset, endOffset);
+    }
 
   private:
-    int ResolvedOffset(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+    QString Piece(int offset, QAccessible::TextBoundaryType boundary, TPieceStep step, int* start,
+                  int* end) const;
 };
 
 // An edit box as an editable text. A client's edit (setting, inserting, deleting, replacing

@@ -94,12 +94,10 @@ QStringList StateNames(const QAccessible::State& state) {
     return names;
 }
 
-using TPieceQuery = QString (*)(const QString&, int, QAccessible::TextBoundaryType, int*, int*);
-
 }  // namespace
 
 Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
-Q_DECLARE_METATYPE(TPieceQuery)
+Q_DECLARE_METATYPE(TPieceStep)
 
 class TAccessibilityTest : public QObject {
     Q_OBJECT
@@ -220,16 +218,16 @@ class TAccessibilityTest : public QObject {
     // The pieces of a text by boundary, as Unicode's text segmentation (UAX #29) and the line
     // breaks divide it: at, before and after an offset, -1 standing for the end.
     void textPiecesByBoundary_data() {
-        QTest::addColumn<TPieceQuery>("query");
+        QTest::addColumn<TPieceStep>("step");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
         QTest::addColumn<int>("offset");
         QTest::addColumn<QString>("piece");
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("end");
-        const TPieceQuery at = TextPieceAt;
-        const TPieceQuery before = TextPieceBefore;
-        const TPieceQuery after = TextPieceAfter;
+        const TPieceStep at = TPieceStep::psAt;
+        const TPieceStep before = TPieceStep::psBefore;
+        const TPieceStep after = TPieceStep::psAfter;
         const auto word = QAccessible::WordBoundary;
         const auto character = QAccessible::CharBoundary;
         const auto sentence = QAccessible::SentenceBoundary;
@@ -274,13 +272,13 @@ class TAccessibilityTest : public QObject {
     }
 
     void textPiecesByBoundary() {
-        QFETCH(TPieceQuery, query);
+        QFETCH(TPieceStep, step);
         QFETCH(QString, text);
         QFETCH(QAccessible::TextBoundaryType, boundary);
         QFETCH(int, offset);
         int start = -2;
         int end = -2;
-        const QString piece = query(text, offset, boundary, &start, &end);
+        const QString piece = TextPiece(text, offset, boundary, step, &start, &end);
         QTEST(piece, "piece");
         QTEST(start, "start");
         QTEST(end, "end");
