@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,7 +17,6 @@
 #include "form1.h"
 #include "modal_block.h"
 #include "result_label.h"
-#include "sentence_layout.h"
 
 namespace vetrolan {
 
@@ -242,8 +242,9 @@ class TAccessibleButton : public QAccessibleWidget {
     QAbstractButton& Button() const { return static_cast<QAbstractButton&>(*widget()); }
 };
 
-// A message box that reads its sentence as the user reads it, without the marks that lay it
-// out on screen.
+// A message box that reads its text as its label reads it to assistive technologies: the
+// sentence without the marks that lay it out on screen, where the box's owner gave the label
+// that accessible name.
 class TAccessibleMessageBox : public QAccessibleWidget {
   public:
     explicit TAccessibleMessageBox(QMessageBox* box)
@@ -267,8 +268,11 @@ class TAccessibleMessageBox : public QAccessibleWidget {
   private:
     QMessageBox& Box() const { return static_cast<QMessageBox&>(*widget()); }
     QString Sentence() const {
-        const QString kept = KeptSentence(Box());
-        return kept.isEmpty() ? Box().text() : kept;
+        const auto* label = Box().findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label != nullptr && !label->accessibleName().isEmpty()) {
+            return label->accessibleName();
+        }
+        return Box().text();
     }
 };
 
