@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -296,7 +297,9 @@ void TForm1::ComboBox1ChosenByClient(int itemIndex) {
     if (!TakesInput() || !sizeList.isEnabled()) {
         return;
     }
-    sizeList.hidePopup();
+    if (sizeList.view()->isVisible()) {
+        sizeList.hidePopup();
+    }
     Guarded([&] { Panel().SelectSize(itemIndex); });
 }
 
