@@ -38,6 +38,17 @@ void TypeInto(QComboBox& list, const QString& text) {
     QTest::keyClicks(&list, text);
 }
 
+// A client's selection in the list: a row through the accessible table, or an item's toggle.
+void SelectRowFromOutside(QComboBox& list, int row) {
+    Accessible(list.view()).tableInterface()->selectRow(row);
+}
+
+void ToggleItemFromOutside(QComboBox& list, int row) {
+    QAccessibleInterface* item = Accessible(list.view()).tableInterface()->cellAt(row, 0);
+    Q_ASSERT(item != nullptr && item->actionInterface() != nullptr);
+    item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
+
 void SetFromOutside(QComboBox& list, const QString& text) {
     QAccessibleInterface& line = Accessible(list.lineEdit());
     line.editableTextInterface()->replaceText(0, static_cast<int>(list.lineEdit()->text().size()),
@@ -409,6 +420,37 @@ class TAccessibilityTest : public QObject {
             list.lineEdit()->end(false);
             QTest::keyClick(&list, Qt::Key_Backspace);
         });
+        QTest::newRow("a row selected from outside")
+            << TSizeListAction([](QComboBox& list) { SelectRowFromOutside(list, 6); });
+        QTest::newRow("an item toggled from outside")
+            << TSizeListAction([](QComboBox& list) { ToggleItemFromOutside(list, 8); });
+        QTest::newRow("the selected item toggled from outside")
+            << TSizeListAction([](QComboBox& list) { ToggleItemFromOutside(list, 0); });
+        QTest::newRow("a row selected in the dropped-down list")
+            << TSizeListAction([](QComboBox& list) {
+                   list.showPopup();
+                   SelectRowFromOutside(list, 3);
+               });
+        QTest::newRow("the list closed after its highlight moved")
+            << TSizeListAction([](QComboBox& list) {
+                   list.showPopup();
+                   QTest::keyClick(list.view(), Qt::Key_Down);
+                   QTest::keyClick(list.view(), Qt::Key_Down);
+                   list.hidePopup();
+               });
+    }
+
+    // A locked list takes no client's selection and does not drop down through its action.
+    void lockedSizeListRefusesClients() {
+        QComboBox& list = *window_.Controls().ComboBox1;
+        QVERIFY(!list.isEnabled());
+        SelectRowFromOutside(list, 6);
+        ToggleItemFromOutside(list, 8);
+        Accessible(&list).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!list.view()->isVisible());
+        QCOMPARE(window_.Panel().SizeIndex(), std::optional<int>(0));
+        QCOMPARE(list.currentText(), QStringLiteral("80"));
+        QCOMPARE(SelectedRows(), QList<int>{0});
     }
 
     void sizeListSelectionFollowsThePanel() {
