@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "extended.h"
+#include "core/number/extended.h"
 
 namespace vetrolan::bench {
 

@@ -11,9 +11,9 @@
 #include <functional>
 #include <string>
 
-#include "commands.h"
-#include "duct_panel.h"
-#include "scripted_host.h"
+#include "core/commands.h"
+#include "core/duct_panel.h"
+#include "tests/support/scripted_host.h"
 
 namespace vetrolan::bench {
 

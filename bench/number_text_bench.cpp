@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "bench_inputs.h"
-#include "number_text.h"
+#include "bench/bench_inputs.h"
+#include "core/number/number_text.h"
 
 namespace vetrolan::bench {
 

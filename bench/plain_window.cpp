@@ -15,105 +15,85 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <string_view>
+
+#include "core/duct_panel.h"
+#include "layout/window_layout.h"
+
 namespace {
 
-struct TPlainLabel {
-    int left;
-    int top;
-    const char* text;
-};
+using vetrolan::layout::TControl;
+using vetrolan::layout::TControlKind;
 
-constexpr TPlainLabel Labels[] = {
-    {144, 16, "Výpočet vzduchotechnického potrubí"},
-    {224, 80, "Výkon"},
-    {324, 80, "Q ="},
-    {478, 80, "[kW]"},
-    {224, 112, "Rozdíl teplot"},
-    {323, 112, "dT ="},
-    {490, 112, "[K]"},
-    {224, 144, "Průtok"},
-    {324, 144, "V ="},
-    {452, 144, "[m  /hod]"},
-    {467, 140, "3"},
-    {224, 176, "Rychlost"},
-    {325, 176, "v ="},
-    {474, 176, "[m/s]"},
-    {224, 208, "Plocha"},
-    {324, 208, "S ="},
-    {478, 208, "[m   ]"},
-    {493, 205, "2"},
-    {224, 256, "Průměr"},
-    {324, 256, "DN ="},
-    {475, 256, "[mm]"},
-    {224, 288, "Rozměry"},
-    {325, 288, "A ="},
-    {475, 288, "[mm]"},
-    {224, 328, "Nejmenší druhý rozměr rozvodu"},
-    {325, 355, "B ="},
-    {475, 355, "[mm]"},
-    {688, 32, "Použité vzorce:"},
-    {680, 264, "Hustota     = 1,26 kg/m"},
-    {810, 262, "3"},
-    {664, 288, "Měrné teplo c = 1010 J/(kg.K)"},
-    {682, 344, "©"},
-    {700, 346, "Vetrolan 1.2"},
-    {700, 364, "autoři Aerodux"},
-    {729, 262, "ρ"},
-    {385, 208, "0"},
-    {385, 355, "0"},
-};
-
-struct TPlainPicture {
-    int left;
-    int top;
-    const char* path;
-};
-
-constexpr TPlainPicture Pictures[] = {
-    {665, 72, ":/plain/formula_temp_diff.png"},
-    {703, 136, ":/plain/formula_area.png"},
-    {698, 198, ":/plain/formula_flow.png"},
-};
-
-constexpr int EditTops[] = {79, 111, 143, 175, 254};
-constexpr int ButtonTops[] = {77, 109, 141, 173, 253};
-constexpr const char* SizeTexts[] = {"80",  "100", "110", "125", "140", "160", "200", "225",
-                                     "250", "280", "315", "355", "400", "450", "500"};
-
-void AddLabels(QWidget& window) {
-    for (const TPlainLabel& item : Labels) {
-        auto* label = new QLabel(QString::fromUtf8(item.text), &window);
-        label->move(item.left, item.top);
-    }
-    for (const TPlainPicture& item : Pictures) {
-        auto* picture = new QLabel(&window);
-        picture->setPixmap(QPixmap(QString::fromLatin1(item.path)));
-        picture->move(item.left, item.top);
-    }
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void AddInputs(QWidget& window) {
-    for (int top : EditTops) {
-        (new QLineEdit(&window))->setGeometry(363, top, 81, 21);
-    }
+QString Text(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect Place(const TControl& item) {
+    return QRect(item.Place.Left, item.Place.Top, item.Place.Width, item.Place.Height);
+}
+
+void AddLabel(QWidget& window, const TControl& item) {
+    // The result labels show a digit, as a computed window would.
+    auto* label = new QLabel(
+        item.Kind == TControlKind::ResultLabel ? QStringLiteral("0") : Text(item.Text), &window);
+    label->move(item.Place.Left, item.Place.Top);
+}
+
+void AddPicture(QWidget& window, const TControl& item) {
+    auto* picture = new QLabel(&window);
+    picture->setPixmap(QPixmap(QStringLiteral(":/plain/") + Text(item.Picture)));
+    picture->move(item.Place.Left, item.Place.Top);
+}
+
+void AddSizeList(QWidget& window, const TControl& item) {
     auto* sizes = new QComboBox(&window);
     sizes->setEditable(true);
-    for (const char* text : SizeTexts) {
-        sizes->addItem(QString::fromLatin1(text));
+    for (const int size : vetrolan::DuctSizes) {
+        sizes->addItem(QString::number(size));
     }
-    sizes->setGeometry(363, 288, 82, 21);
-    for (int top : ButtonTops) {
-        (new QPushButton(QStringLiteral(">> Vypočti"), &window))->setGeometry(528, top, 81, 23);
-    }
+    sizes->setGeometry(Place(item));
 }
 
-void AddRadioGroup(QWidget& window, const QString& title, int top, const QStringList& items) {
-    auto* group = new QGroupBox(title, &window);
+void AddRadioGroup(QWidget& window, const TControl& item) {
+    auto* group = new QGroupBox(Text(item.Text), &window);
     auto* layout = new QVBoxLayout(group);
-    for (const QString& item : items) {
-        layout->addWidget(new QRadioButton(item, group));
+    for (const std::string_view text : item.Items) {
+        layout->addWidget(new QRadioButton(Text(text), group));
     }
-    group->setGeometry(32, top, 161, 89);
+    group->setGeometry(Place(item));
+}
+
+// Every control of the main window's layout as the plainest widget of its kind; the lines
+// are left out.
+void AddControl(QWidget& window, const TControl& item) {
+    switch (item.Kind) {
+        case TControlKind::Label:
+        case TControlKind::ResultLabel:
+            AddLabel(window, item);
+            break;
+        case TControlKind::Image:
+            AddPicture(window, item);
+            break;
+        case TControlKind::Edit:
+            (new QLineEdit(&window))->setGeometry(Place(item));
+            break;
+        case TControlKind::ComboBox:
+            AddSizeList(window, item);
+            break;
+        case TControlKind::Button:
+            (new QPushButton(QStringLiteral(">> Vypočti"), &window))->setGeometry(Place(item));
+            break;
+        case TControlKind::RadioGroup:
+            AddRadioGroup(window, item);
+            break;
+        case TControlKind::Bevel:
+            break;
+    }
 }
 
 }  // namespace
@@ -122,14 +102,12 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Plain"));
-    window.setFixedSize(850, 397);  // the main window's client area as laid out
-    AddLabels(window);
-    AddInputs(window);
-    AddRadioGroup(window, QStringLiteral("Veličiny pro výpočty"), 80,
-                  {QStringLiteral("Q, dT, V"), QStringLiteral("V, v, S"), QStringLiteral("Q, V")});
-    AddRadioGroup(
-        window, QStringLiteral("Geometrie rozvodu"), 248,
-        {QStringLiteral("kruhový"), QStringLiteral("obdélníkový"), QStringLiteral("čtvercový")});
+    // The main window's client area as laid out.
+    window.setFixedSize(vetrolan::layout::MainForm.ClientWidth,
+                        vetrolan::layout::MainForm.ClientHeight);
+    for (const TControl& item : vetrolan::layout::MainWindowControls()) {
+        AddControl(window, item);
+    }
     window.show();
     return application.exec();
 }

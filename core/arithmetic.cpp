@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "arithmetic.h"
+#include "core/arithmetic.h"
 
-#include "exceptions.h"
+#include "core/exceptions.h"
 
 namespace vetrolan {
 

@@ -3,7 +3,7 @@
 // before its result is used anywhere. Underflow and inexact results are no faults.
 #pragma once
 
-#include "extended.h"
+#include "core/number/extended.h"
 
 namespace vetrolan {
 

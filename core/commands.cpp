@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands.h"
+#include "core/commands.h"
 
 #include <cassert>
 
-#include "number_text.h"
-#include "relations.h"
+#include "core/number/number_text.h"
+#include "core/relations.h"
 
 namespace vetrolan {
 

@@ -11,8 +11,8 @@
 #include <initializer_list>
 #include <optional>
 
-#include "duct_panel.h"
-#include "extended.h"
+#include "core/duct_panel.h"
+#include "core/number/extended.h"
 
 namespace vetrolan {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "duct_panel.h"
+#include "core/duct_panel.h"
 
-#include "mode_switches.h"
+#include "core/mode_switches.h"
 
 namespace vetrolan {
 
@@ -9,10 +9,10 @@ namespace {
 
 constexpr int SizeCount = static_cast<int>(DuctSizes.size());
 
-std::size_t FieldSlot(TPanelField field) {
+std::size_t FieldIndex(TPanelField field) {
     return static_cast<std::size_t>(field);
 }
-std::size_t ControlSlot(TInputControl control) {
+std::size_t ControlIndex(TInputControl control) {
     return static_cast<std::size_t>(control);
 }
 
@@ -51,11 +51,11 @@ void TDuctPanel::RunStartUp() {
 }
 
 const std::string& TDuctPanel::FieldText(TPanelField field) const {
-    return fields_[FieldSlot(field)];
+    return fields_[FieldIndex(field)];
 }
 
 void TDuctPanel::SetFieldText(TPanelField field, std::string text) {
-    fields_[FieldSlot(field)] = std::move(text);
+    fields_[FieldIndex(field)] = std::move(text);
     host_.FieldTextChanged(*this, field);
 }
 
@@ -97,11 +97,11 @@ void TDuctPanel::SetSizeText(std::string text) {
 }
 
 TFieldState TDuctPanel::FieldState(TInputControl control) const {
-    return states_[ControlSlot(control)];
+    return states_[ControlIndex(control)];
 }
 
 void TDuctPanel::SetFieldState(TInputControl control, TFieldState state) {
-    states_[ControlSlot(control)] = state;
+    states_[ControlIndex(control)] = state;
     host_.FieldStateChanged(*this, control);
 }
 

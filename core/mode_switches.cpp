@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mode_switches.h"
+#include "core/mode_switches.h"
 
 #include <initializer_list>
 
-#include "duct_panel.h"
+#include "core/duct_panel.h"
 
 namespace vetrolan {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "relations.h"
+#include "core/relations.h"
 
-#include "arithmetic.h"
+#include "core/arithmetic.h"
 
 namespace vetrolan {
 

@@ -3,7 +3,7 @@
 // evaluated in the order written, left to right, with each operation rounded once.
 #pragma once
 
-#include "extended.h"
+#include "core/number/extended.h"
 
 namespace vetrolan {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exact_rounding.h"
+#include "fuzz/exact_rounding.h"
 
 #include <gmpxx.h>
 

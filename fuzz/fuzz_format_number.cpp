@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "exact_rounding.h"
-#include "fuzz_check.h"
-#include "number_text.h"
+#include "core/number/number_text.h"
+#include "fuzz/exact_rounding.h"
+#include "fuzz/fuzz_check.h"
 
 using namespace vetrolan;
 using vetrolan::fuzz::Require;
@@ -25,7 +25,8 @@ constexpr std::size_t PatternBytes = 10;
 Extended PatternThatCanArise(const std::uint8_t* bytes) {
     unsigned char pattern[sizeof(Extended)] = {};
     std::memcpy(pattern, bytes, PatternBytes);
-    unsigned exponent = (pattern[8] | (pattern[9] << 8)) & 0x7fffU;
+    unsigned exponent =
+        (static_cast<unsigned>(pattern[8]) | (static_cast<unsigned>(pattern[9]) << 8U)) & 0x7fffU;
     if (exponent == 0x7fffU) {
         exponent = 0x7ffeU;
         pattern[8] = static_cast<unsigned char>(exponent & 0xffU);

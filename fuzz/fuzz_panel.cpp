@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "duct_panel.h"
-#include "exceptions.h"
-#include "fuzz_check.h"
-#include "number_text.h"
-#include "panel_snapshot.h"
-#include "scripted_host.h"
+#include "core/commands.h"
+#include "core/duct_panel.h"
+#include "core/exceptions.h"
+#include "core/number/number_text.h"
+#include "fuzz/fuzz_check.h"
+#include "tests/support/panel_snapshot.h"
+#include "tests/support/scripted_host.h"
 
 using namespace vetrolan;
 using vetrolan::fuzz::Require;
@@ -206,8 +206,9 @@ void Step(TByteReader& input, TDuctPanel& panel, testkit::TScriptedHost& host) {
             CheckCommand(AllCommands[input.Next() % AllCommands.size()], panel, host);
             break;
         case 7:
-            SetDecimalSeparator(input.Next() % 2 == 0 ? fuzz::SeparatorFor(input.Next())
-                                                      : input.Text());
+            SetDecimalSeparator(input.Next() % 2 == 0
+                                    ? fuzz::SeparatorFor(static_cast<unsigned char>(input.Next()))
+                                    : input.Text());
             break;
     }
 }

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "exceptions.h"
-#include "fuzz_check.h"
-#include "number_text.h"
+#include "core/exceptions.h"
+#include "core/number/number_text.h"
+#include "fuzz/fuzz_check.h"
 
 using namespace vetrolan;
 using vetrolan::fuzz::Require;

@@ -6,9 +6,13 @@
 # digests of large seeded random sets of parses, formats, relations and commands are the same
 # on x86-64 with the hardware type, x86-64 with the software type, arm64 and Windows.
 #
-#   bash scripts/cross_test.sh      (after the native builds build/ and build-soft/)
+#   bash scripts/cross_test.sh [NATIVE_BUILD]
+#
+# after the native builds NATIVE_BUILD (by default build-test/, as the test command makes it)
+# and build-soft/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+native=${1:-$root/build-test}
 jobs=$(nproc)
 cases=${VETROLAN_DIGEST_CASES:-100000}
 
@@ -33,28 +37,22 @@ mkdir -p "$WINEPREFIX"
 cross_build_and_test "$root/build-mingw" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" \
     -DVETROLAN_BUILD_REFERENCE_TESTS=OFF
-wine=$(grep -m1 '^VETROLAN_WINE:' "$root/build-mingw/CMakeCache.txt" | cut -d= -f2)
-fixed_layout=()
-setarch -R true 2>/dev/null && fixed_layout=(setarch -R)  # as the tests run wine
-
 echo "== The same results everywhere ($cases seeded cases of each kind) =="
 digests=$(mktemp -d)
 trap 'rm -rf "$digests"' EXIT
+# Each build's launcher runs its digest through the emulator that its toolchain file names.
 pids=()
-"$root/build/tests/digest/results_digest" "$cases" >"$digests/x86-64" &
-pids+=($!)
-"$root/build-soft/tests/digest/results_digest" "$cases" >"$digests/x86-64-soft" &
-pids+=($!)
-qemu-aarch64 -L /usr/aarch64-linux-gnu "$root/build-arm64/tests/digest/results_digest" "$cases" \
-    >"$digests/arm64" &
-pids+=($!)
-"${fixed_layout[@]}" "$wine" "$root/build-mingw/tests/digest/results_digest.exe" "$cases" \
-    >"$digests/windows-crlf" &
-pids+=($!)
+for build in "$native:x86-64" "$root/build-soft:x86-64-soft" "$root/build-arm64:arm64" \
+    "$root/build-mingw:windows"; do
+    sh "${build%:*}/tests/digest/run_results_digest.sh" "$cases" >"$digests/${build##*:}.raw" &
+    pids+=($!)
+done
 for pid in "${pids[@]}"; do
     wait "$pid"
 done
-tr -d '\r' <"$digests/windows-crlf" >"$digests/windows"
+for build in x86-64 x86-64-soft arm64 windows; do
+    tr -d '\r' <"$digests/$build.raw" >"$digests/$build"  # Windows ends its lines with CR LF
+done
 cat "$digests/x86-64"
 status=0
 for build in x86-64-soft arm64 windows; do

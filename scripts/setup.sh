@@ -23,6 +23,7 @@ test_packages=(
     dbus at-spi2-core python3-pyatspi
     g++-aarch64-linux-gnu qemu-user googletest libmpfr-dev:arm64 libgmp-dev:arm64
     g++-mingw-w64-x86-64-posix wine64
+    g++-12-multilib libc++-dev libc++abi-dev
 )
 
 case "${1:-run}" in

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "commands.h"
-#include "number_text.h"
-#include "scripted_host.h"
+#include "core/commands.h"
+#include "core/number/number_text.h"
+#include "tests/support/scripted_host.h"
 
 using namespace vetrolan;
 

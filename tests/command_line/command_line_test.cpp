@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
+#include "ui/startup/command_line.h"
+#include "vetrolan_config.h"
 
 using namespace vetrolan;
 
@@ -110,9 +111,38 @@ class TCommandLineTest : public QObject {
         QCOMPARE(QString::fromStdString(reading.argument), argument);
     }
 
+    // The display check names the platform and display that Qt will open: the values of the
+    // last -platform and -display options, each taken whole even where it looks like an option.
+    void ReadsPlatformAndDisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("none") << QStringList{"-reverse"} << QString() << QString();
+        QTest::newRow("both") << QStringList{"-platform", "xcb", "--display", ":3"} << "xcb"
+                              << ":3";
+        QTest::newRow("the last of each")
+            << QStringList{"-display", ":1", "-platform", "xcb", "-display", ":2"} << "xcb"
+            << ":2";
+        QTest::newRow("an option's value that looks like one")
+            << QStringList{"-qwindowtitle", "-platform", "-display", ":5"} << QString() << ":5";
+        QTest::newRow("a value that looks like an option")
+            << QStringList{"-display", "-platform", "-name", "x"} << QString() << "-platform";
+    }
+
+    void ReadsPlatformAndDisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        const TCommandLineReading reading = Read(arguments);
+        QCOMPARE(reading.action, TCommandLineAction::caStart);
+        QCOMPARE(QString::fromStdString(reading.platform), platform);
+        QCOMPARE(QString::fromStdString(reading.display), display);
+    }
+
     void TakesEveryQtOptionWithOneOrTwoDashes() {
         for (const TQtOption& option : QtStandardOptions()) {
-            const QString name = QString::fromLatin1(option.name.data(), option.name.size());
+            const QString name =
+                QString::fromLatin1(option.name.data(), static_cast<qsizetype>(option.name.size()));
             for (const QString& spelling : {name, QLatin1Char('-') + name}) {
                 QStringList arguments{spelling};
                 if (option.takesValue) {

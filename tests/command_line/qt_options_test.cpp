@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
+#include "ui/startup/command_line.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ int CheckTakenByQt(std::vector<std::string> arguments) {
         return 1;
     }
     for (int i = 1; i < argc; ++i) {
-        std::printf("FAIL: Qt left \"%s\" on the command line\n", argv[i]);
+        std::printf("FAIL: Qt left \"%s\" on the command line\n",
+                    argv[static_cast<std::size_t>(i)]);
     }
     if (argc != 1) {
         return 1;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The five compute commands: results, read order, refusals, prompts, faults and the texts that
 // later commands read back.
-#include "commands.h"
+#include "core/commands.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "duct_panel.h"
-#include "number_text.h"
-#include "panel_snapshot.h"
-#include "scripted_host.h"
+#include "core/duct_panel.h"
+#include "core/number/number_text.h"
+#include "tests/support/case_names.h"
+#include "tests/support/panel_snapshot.h"
+#include "tests/support/scripted_host.h"
 
 namespace vetrolan {
 namespace {
@@ -92,6 +93,10 @@ struct TCommandCase {
     std::vector<std::string> messages = {};
     int sizePosition = 6;
 };
+
+void PrintTo(const TCommandCase& item, std::ostream* out) {
+    testkit::PrintCaseName(item, out);
+}
 
 class CommandCaseTest : public CommandTest, public ::testing::WithParamInterface<TCommandCase> {};
 
@@ -583,6 +588,10 @@ struct TReadOrderCase {
     std::vector<std::optional<TPanelField>> sources;
 };
 
+void PrintTo(const TReadOrderCase& item, std::ostream* out) {
+    testkit::PrintCaseName(item, out);
+}
+
 class ReadOrderTest : public CommandTest, public ::testing::WithParamInterface<TReadOrderCase> {
   protected:
     // Every source before the given one holds a valid number, it and the later ones hold texts
@@ -661,7 +670,7 @@ INSTANTIATE_TEST_SUITE_P(
                        dgEnteredArea,
                        {Edit1, Edit2, Edit4}},
         TReadOrderCase{"AreaRectangular", ComputeArea, qsVvS, dgRectangular, {Edit3, Edit4}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CommandTest, SecondDimensionPromptComesBeforeAnyField) {
     Select(qsQdTvS, dgRectangular);

@@ -2,7 +2,7 @@
 // The two rounding steps of formatting on their own: a value's 18 digits N with its decimal
 // exponent e, rounded to nearest with ties to even, then N's 15 significant digits, rounded
 // half up on the 16th digit.
-#include "extended_to_decimal.h"
+#include "core/number/internal/extended_to_decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,9 @@
 #include <cstdint>
 #include <string>
 
-#include "extended_testing.h"
-#include "number_text.h"
+#include "core/number/number_text.h"
+#include "tests/support/case_names.h"
+#include "tests/support/extended_testing.h"
 
 namespace vetrolan {
 namespace {
@@ -23,6 +24,10 @@ struct TDigitsCase {
     std::uint64_t digits;  // N
     int exponent;          // e
 };
+
+void PrintTo(const TDigitsCase& item, std::ostream* out) {
+    testkit::PrintCaseName(item, out);
+}
 
 class DecimalDigitsTest : public testing::TestWithParam<TDigitsCase> {};
 
@@ -46,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TDigitsCase{"InexactTenth", 0.1_x, 100000000000000000u, 0},
                     TDigitsCase{"SmallestNormal", Limits::min(), 336210314311209351u, -4931},
                     TDigitsCase{"Largest", Limits::max(), 118973149535723177u, 4933}),
-    [](const testing::TestParamInfo<TDigitsCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TDigitsCase>& testInfo) { return testInfo.param.name; });
 
 struct TSignificantCase {
     const char* name;
@@ -54,6 +59,10 @@ struct TSignificantCase {
     const char* digits;  // D
     int exponent;        // e
 };
+
+void PrintTo(const TSignificantCase& item, std::ostream* out) {
+    testkit::PrintCaseName(item, out);
+}
 
 class SignificantDigitsTest : public testing::TestWithParam<TSignificantCase> {};
 
@@ -74,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         TSignificantCase{"CarryOutOfTheFirstDigit", {999999999999999500u, 15}, "1", 16},
         TSignificantCase{"NinesBelowTheCarry", {999999999999999499u, 3}, "999999999999999", 3},
         TSignificantCase{"TrailingZerosDropped", {123450000000000000u, 5}, "12345", 5}),
-    [](const testing::TestParamInfo<TSignificantCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TSignificantCase>& testInfo) { return testInfo.param.name; });
 
 // The steps compose: the 18-digit rounding can lift the 16th digit to 5, and the 15-digit
 // step then rounds up, where one rounding to 15 digits would have cut.

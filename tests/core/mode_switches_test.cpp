@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The quantity-set and geometry switches: their clears and states, in order, and start-up.
-#include "mode_switches.h"
+#include "core/mode_switches.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include "duct_panel.h"
-#include "panel_snapshot.h"
-#include "scripted_host.h"
+#include "core/duct_panel.h"
+#include "tests/support/panel_snapshot.h"
+#include "tests/support/scripted_host.h"
 
 namespace vetrolan {
 namespace {
@@ -119,13 +119,21 @@ T SelectedOr(const TSelection& selection, T kept) {
     return selected ? *selected : kept;
 }
 
-std::string SwitchName(const testing::TestParamInfo<TSwitchCase>& info) {
-    const TSwitchCase& c = info.param;
+// "Set0Geometry1To2": the selectors before and the newly selected item.
+std::string SwitchCaseName(const TSwitchCase& c) {
     const bool setSwitch = std::holds_alternative<TQuantitySet>(c.select);
     return "Set" + std::to_string(static_cast<int>(c.set)) + "Geometry" +
            std::to_string(static_cast<int>(c.geometry)) + "To" +
            std::to_string(setSwitch ? static_cast<int>(SelectedOr(c.select, c.set))
                                     : static_cast<int>(SelectedOr(c.select, c.geometry)));
+}
+
+std::string SwitchName(const testing::TestParamInfo<TSwitchCase>& testInfo) {
+    return SwitchCaseName(testInfo.param);
+}
+
+void PrintTo(const TSwitchCase& item, std::ostream* out) {
+    *out << SwitchCaseName(item);
 }
 
 class SwitchTest : public ::testing::TestWithParam<TSwitchCase> {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_text.h"
+#include "core/number/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "exceptions.h"
-#include "extended_testing.h"
+#include "core/exceptions.h"
+#include "tests/support/extended_testing.h"
 
 namespace vetrolan {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The panel model: start state, selectors, size list, texts, states and host notifications.
-#include "duct_panel.h"
+#include "core/duct_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "panel_snapshot.h"
-#include "scripted_host.h"
+#include "tests/support/panel_snapshot.h"
+#include "tests/support/scripted_host.h"
 
 namespace vetrolan {
 namespace {
@@ -149,6 +149,10 @@ struct TFindCase {
     const char* text;
     std::optional<int> position;
 };
+
+void PrintTo(const TFindCase& item, std::ostream* out) {
+    *out << '"' << item.text << '"';
+}
 
 class FindDuctSizeTest : public ::testing::TestWithParam<TFindCase> {};
 

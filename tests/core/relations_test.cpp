@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The faulting arithmetic and the duct relations: worked values, operation order, faults.
-#include "relations.h"
+#include "core/relations.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "arithmetic.h"
-#include "extended_testing.h"
-#include "number_text.h"
-#include "scripted_host.h"
+#include "core/arithmetic.h"
+#include "core/number/number_text.h"
+#include "tests/support/case_names.h"
+#include "tests/support/extended_testing.h"
+#include "tests/support/scripted_host.h"
 
 namespace vetrolan {
 namespace {
@@ -32,6 +33,10 @@ struct TFaultCase {
     std::function<void()> run;
     std::string failure;
 };
+
+void PrintTo(const TFaultCase& item, std::ostream* out) {
+    testkit::PrintCaseName(item, out);
+}
 
 class FaultTest : public ::testing::TestWithParam<TFaultCase> {};
 
@@ -53,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFaultCase{"NegativeProductBeyondLargest", [] { Multiply(-Largest, 1.5_x); }, Overflow},
         TFaultCase{"QuotientBeyondLargest", [] { Divide(Largest, 0.5_x); }, Overflow},
         TFaultCase{"QuotientOfHugeByTiny", [] { Divide(1e4000_x, 1e-1000_x); }, Overflow}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Relations, FaultTest,
@@ -79,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFaultCase{"VelocityQuotientOverflows", [] { VelocityFromFlow(1e4900_x, 1e-40_x); },
                    Overflow},
         TFaultCase{"DiameterOfHugeArea", [] { RoundDiameter(1e4930_x); }, Overflow}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ArithmeticTest, ResultsAreRoundedOnceInTheExtendedFormat) {
     EXPECT_EQ(Multiply(0.1_x, 3), 0.1_x * 3);
@@ -124,6 +129,10 @@ struct TWorkedCase {
     std::function<Extended()> compute;
     const char* text;
 };
+
+void PrintTo(const TWorkedCase& item, std::ostream* out) {
+    testkit::PrintCaseName(item, out);
+}
 
 class WorkedValueTest : public ::testing::TestWithParam<TWorkedCase> {};
 
@@ -171,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "250"},
         TWorkedCase{"FlowOverRoundArea", [] { return FlowFromVelocity(5, RoundArea(200)); },
                     "565.4862"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RelationsTest, SignOfDiameterVanishesInTheSquare) {
     EXPECT_EQ(RoundArea(-200), RoundArea(200));
@@ -204,67 +213,9 @@ TEST(RelationsTest, TinyDiameterUnderflowsWithoutFault) {
     EXPECT_EQ(FormatNumber(RoundArea(1e-2466_x)), "0");
 }
 
-// Inputs on which the bracketing of the relations shows in the last bit.
-const std::vector<std::vector<Extended>> OrderInputs = {
-    {0.7_x, 1.3_x, 0.37_x}, {2.9_x, 0.1_x, 1.7_x}, {3.3_x, 0.9_x, 7.1_x},
-    {6.363_x, 5, 0.1_x},    {1.1_x, 0.3_x, 4.1_x}, {4.1_x, 0.5564502379339021_x, 0.9_x}};
-
-struct TOrderCase {
-    const char* name;
-    std::function<Extended(Extended, Extended, Extended)> relation;
-    std::function<Extended(Extended, Extended, Extended)> writtenOrder;
-};
-
-class OperationOrderTest : public ::testing::TestWithParam<TOrderCase> {};
-
-TEST_P(OperationOrderTest, EvaluatesLeftToRightWithBracketsFirst) {
-    for (const auto& in : OrderInputs) {
-        EXPECT_EQ(GetParam().relation(in[0], in[1], in[2]),
-                  GetParam().writtenOrder(in[0], in[1], in[2]))
-            << in[0] << " " << in[1] << " " << in[2];
-    }
-}
-
-using E = Extended;
-
-INSTANTIATE_TEST_SUITE_P(
-    Relations, OperationOrderTest,
-    ::testing::Values(
-        TOrderCase{"RoundArea", [](E dn, E, E) { return RoundArea(dn); },
-                   [](E dn, E, E) { return (dn / 2) * (dn / 2) * 314159 / 100000 / 1000000; }},
-        TOrderCase{"RectArea", [](E a, E b, E) { return RectArea(a, b); },
-                   [](E a, E b, E) { return a * b / 1000000; }},
-        TOrderCase{"RoundDiameter", [](E s, E, E) { return RoundDiameter(s); },
-                   [](E s, E, E) { return Sqrt(s * 100000 / 314159) * 2000; }},
-        TOrderCase{"SecondDimension", [](E s, E a, E) { return SecondDimension(s, a); },
-                   [](E s, E a, E) { return s * 1000000 / a; }},
-        TOrderCase{"HeatBalancePower", [](E dT, E v, E s) { return HeatBalancePower(dT, v, s); },
-                   [](E dT, E v, E s) { return dT * 12726 * v * s / 10000; }},
-        TOrderCase{"HeatBalanceTempDiff",
-                   [](E q, E v, E s) { return HeatBalanceTempDiff(q, v, s); },
-                   [](E q, E v, E s) { return q * 10000 / (v * 12726 * s); }},
-        TOrderCase{"HeatBalanceVelocity",
-                   [](E q, E dT, E s) { return HeatBalanceVelocity(q, dT, s); },
-                   [](E q, E dT, E s) { return q * 10000 / (dT * 12726 * s); }},
-        TOrderCase{"HeatBalanceArea", [](E q, E dT, E v) { return HeatBalanceArea(q, dT, v); },
-                   [](E q, E dT, E v) { return q * 10000 / (dT * 12726 * v); }},
-        TOrderCase{"FlowFormPower", [](E dT, E flow, E) { return FlowFormPower(dT, flow); },
-                   [](E dT, E flow, E) { return dT * 3535 * (flow / 10000000); }},
-        TOrderCase{"FlowFormTempDiff", [](E q, E flow, E) { return FlowFormTempDiff(q, flow); },
-                   [](E q, E flow, E) { return q * 10000000 / (flow * 3535); }},
-        TOrderCase{"FlowFormFlow", [](E q, E dT, E) { return FlowFormFlow(q, dT); },
-                   [](E q, E dT, E) { return q * 10000000 / (dT * 3535); }},
-        TOrderCase{"FlowFromVelocity", [](E v, E s, E) { return FlowFromVelocity(v, s); },
-                   [](E v, E s, E) { return (v * 3600) * s; }},
-        TOrderCase{"FlowFromVelocityEnteredArea",
-                   [](E v, E s, E) { return FlowFromVelocityEnteredArea(v, s); },
-                   [](E v, E s, E) { return v * (s * 3600); }},
-        TOrderCase{"VelocityFromFlow", [](E flow, E s, E) { return VelocityFromFlow(flow, s); },
-                   [](E flow, E s, E) { return flow / (s * 3600); }},
-        TOrderCase{"AreaFromFlow", [](E flow, E v, E) { return AreaFromFlow(flow, v); },
-                   [](E flow, E v, E) { return flow / (v * 3600); }}),
-    [](const auto& info) { return std::string(info.param.name); });
-
+// The bracketing of every relation is checked against MPFR evaluating the written order
+// (tests/reference/relations_reference_test.cpp); here the one pair whose bracketing alone
+// tells two results apart.
 TEST(RelationsTest, EnteredAreaFlowDiffersFromTheGeometryFlowInTheLastBit) {
     EXPECT_NE(FlowFromVelocity(1.3_x, 0.1_x), FlowFromVelocityEnteredArea(1.3_x, 0.1_x));
     EXPECT_EQ(FormatNumber(FlowFromVelocity(4.1_x, 0.5564502379339021_x)), "8213.2055119044");

@@ -13,15 +13,15 @@
 #include <string>
 #include <string_view>
 
-#include "arithmetic.h"
-#include "commands.h"
-#include "duct_panel.h"
-#include "exceptions.h"
-#include "extended.h"
-#include "number_text.h"
-#include "panel_snapshot.h"
-#include "relations.h"
-#include "scripted_host.h"
+#include "core/arithmetic.h"
+#include "core/commands.h"
+#include "core/duct_panel.h"
+#include "core/exceptions.h"
+#include "core/number/extended.h"
+#include "core/number/number_text.h"
+#include "core/relations.h"
+#include "tests/support/panel_snapshot.h"
+#include "tests/support/scripted_host.h"
 
 namespace vetrolan::digest {
 namespace {

@@ -3,8 +3,9 @@
 # Checks of what the package carries, each with the tool a distribution uses for it:
 #   check.sh desktop FILE        desktop-file-validate
 #   check.sh metainfo FILE       appstreamcli validate --pedantic, nothing reported at all
-#   check.sh deb BUILD_DIR       builds the .deb with CPack and checks its contents and
-#                                lintian down to pedantic tags, no tag at all
+#   check.sh deb BUILD_DIR ID    builds the .deb with CPack and checks its contents (the
+#                                files named after the component id ID) and lintian down
+#                                to pedantic tags, no tag at all
 #   check.sh licence SOURCE_DIR  every tracked source, build and script file names its
 #                                licence with an SPDX identifier
 # A missing tool skips the check (exit code 77) with a message naming its Debian package.
@@ -50,7 +51,7 @@ png_size() {
 }
 
 check_contents() {
-    local root=$1 id=cz.vetrolan.vetrolan
+    local root=$1 id=$2
     local expected=(
         usr/bin/vetrolan
         usr/share/man/man1/vetrolan.1.gz
@@ -80,7 +81,7 @@ check_contents() {
 }
 
 check_deb() {
-    local build=$1
+    local build=$1 id=$2
     skip_without cpack cmake
     skip_without dpkg-deb dpkg
     skip_without lintian lintian
@@ -93,7 +94,7 @@ check_deb() {
     [[ -f "${debs[0]}" ]] || fail "cpack made no vetrolan_*.deb"
     echo "built ${debs[0]##*/}"
     dpkg-deb -x "${debs[0]}" "$out/root"
-    check_contents "$out/root"
+    check_contents "$out/root" "$id"
 
     local report status=0
     # Every tag shows, down to pedantic and experimental ones, and every tag fails.
@@ -128,7 +129,7 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 case ${1:-} in
     desktop) check_desktop "$2" ;;
     metainfo) check_metainfo "$2" ;;
-    deb) check_deb "$2" ;;
+    deb) check_deb "$2" "$3" ;;
     licence) check_licence "$2" ;;
     *)
         echo "usage: $0 desktop FILE | metainfo FILE | deb BUILD_DIR | licence SOURCE_DIR" >&2

@@ -9,8 +9,9 @@
 #include <QSet>
 #include <QtTest>
 
-#include "application.h"
-#include "program_resources.h"
+#include "ui/startup/application.h"
+#include "ui/window/program_resources.h"
+#include "vetrolan_config.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// BigUnsigned's division against GMP's mpz_tdiv_qr: quotient and remainder, for a table that
-// reaches every branch of the long division (the add-back of a quotient digit one too large
-// among them) and for seeded random operands built from the limb values at the edges.
-#include "big_unsigned.h"
+// TBigUnsigned's and TUint128's divisions against GMP's mpz_tdiv_qr: quotient and remainder,
+// for tables that reach every branch of the long divisions (the add-back of a quotient digit
+// one too large among them) and for seeded random operands built from the limb values at the
+// edges.
+#include "core/number/internal/big_unsigned.h"
+#include "core/number/uint128.h"
 
 #include <gmp.h>
 #include <gtest/gtest.h>
@@ -13,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "test_seed.h"
+#include "tests/support/case_names.h"
+#include "tests/support/test_seed.h"
 
 namespace vetrolan::reference {
 namespace {
@@ -39,8 +42,8 @@ class TMpz {
     mpz_t value_;
 };
 
-BigUnsigned ToBig(const TMpz& value) {
-    return BigUnsigned::FromDecimalDigits(value.Text(10));
+TBigUnsigned ToBig(const TMpz& value) {
+    return TBigUnsigned::FromDecimalDigits(value.Text(10));
 }
 
 // Divides with both and compares; the quotient must lie below 2^64.
@@ -52,7 +55,7 @@ void ExpectSameDivision(const std::string& dividendHex, const std::string& divis
     mpz_tdiv_qr(quotient.Raw(), remainder.Raw(), dividend.Raw(), divisor.Raw());
     ASSERT_LE(mpz_sizeinbase(quotient.Raw(), 2), 64u) << "the case needs a quotient below 2^64";
 
-    BigUnsigned big = ToBig(dividend);
+    TBigUnsigned big = ToBig(dividend);
     const std::uint64_t bigQuotient = DivideWithSmallQuotient(big, ToBig(divisor));
     EXPECT_EQ(bigQuotient, std::stoull(quotient.Text(16), nullptr, 16))
         << dividendHex << " / " << divisorHex;
@@ -64,6 +67,10 @@ struct TDivisionCase {
     const char* dividend;  // hexadecimal
     const char* divisor;
 };
+
+void PrintTo(const TDivisionCase& item, std::ostream* out) {
+    testkit::PrintCaseName(item, out);
+}
 
 class BigUnsignedDivisionTest : public testing::TestWithParam<TDivisionCase> {};
 
@@ -93,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "ffff000000020000ffff"},
         TDivisionCase{"AddBackSixByFourLimbs", "7fffffff0000000180000001000000020000000280000001",
                       "7fffffff00000001800000010000ffff"}),
-    [](const testing::TestParamInfo<TDivisionCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TDivisionCase>& testInfo) { return testInfo.param.name; });
 
 // A hexadecimal number of `limbs` limbs, each one of the values where carries and estimates
 // go wrong first; the top limb is not zero.
@@ -112,7 +119,7 @@ std::string EdgeLimbs(std::mt19937_64& random, int limbs) {
 }
 
 TEST(BigUnsignedDivisionRandomTest, AgreesWithGmpOnEdgeLimbs) {
-    std::mt19937_64 random = SeededGenerator(0xd1);
+    std::mt19937_64 random = testkit::SeededGenerator(0xd1);
     for (int run = 0; run < 20000; ++run) {
         const int divisorLimbs = 1 + static_cast<int>(random() % 4);
         const std::string divisor = EdgeLimbs(random, divisorLimbs);
@@ -126,6 +133,79 @@ TEST(BigUnsignedDivisionRandomTest, AgreesWithGmpOnEdgeLimbs) {
             continue;
         }
         ExpectSameDivision(dividend, divisor);
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+// The value of at most 32 hexadecimal digits.
+TUint128 ToUint128(const std::string& hex) {
+    const std::size_t split = hex.size() > 16 ? hex.size() - 16 : 0;
+    return {split == 0 ? 0 : std::stoull(hex.substr(0, split), nullptr, 16),
+            std::stoull(hex.substr(split), nullptr, 16)};
+}
+
+std::string Hex(TUint128 value) {
+    TMpz number;
+    mpz_set_ui(number.Raw(), 0);
+    for (const std::uint64_t half : {value.high, value.low}) {
+        mpz_mul_2exp(number.Raw(), number.Raw(), 32);
+        mpz_add_ui(number.Raw(), number.Raw(), static_cast<unsigned long>(half >> 32));
+        mpz_mul_2exp(number.Raw(), number.Raw(), 32);
+        mpz_add_ui(number.Raw(), number.Raw(), static_cast<unsigned long>(half & 0xFFFFFFFF));
+    }
+    return number.Text(16);
+}
+
+void ExpectSameWideDivision(const std::string& dividendHex, const std::string& divisorHex) {
+    const TMpz dividend(dividendHex);
+    const TMpz divisor(divisorHex);
+    TMpz quotient;
+    TMpz remainder;
+    mpz_tdiv_qr(quotient.Raw(), remainder.Raw(), dividend.Raw(), divisor.Raw());
+    const auto [wideQuotient, wideRemainder] =
+        uint128::DivideWithRemainder(ToUint128(dividendHex), ToUint128(divisorHex));
+    EXPECT_EQ(Hex(wideQuotient), quotient.Text(16)) << dividendHex << " / " << divisorHex;
+    EXPECT_EQ(Hex(wideRemainder), remainder.Text(16)) << dividendHex << " % " << divisorHex;
+}
+
+class Uint128DivisionTest : public testing::TestWithParam<TDivisionCase> {};
+
+TEST_P(Uint128DivisionTest, AgreesWithGmp) {
+    ExpectSameWideDivision(GetParam().dividend, GetParam().divisor);
+}
+
+// Narrow divisors (below 2^64) go through two steps of the schoolbook division after
+// normalising; wide ones one quotient bit at a time.
+INSTANTIATE_TEST_SUITE_P(
+    Table, Uint128DivisionTest,
+    testing::Values(TDivisionCase{"ByOne", "ffffffffffffffffffffffffffffffff", "1"},
+                    TDivisionCase{"DividendBelowDivisor", "fffffffffffffffe", "ffffffffffffffff"},
+                    TDivisionCase{"NormalisedNarrowDivisor", "ffffffffffffffffffffffffffffffff",
+                                  "8000000000000000"},
+                    TDivisionCase{"NarrowDivisorShiftedOnce", "ffffffffffffffffffffffffffffffff",
+                                  "7fffffffffffffff"},
+                    TDivisionCase{"QuotientOfTwoHalves", "123456789abcdef0fedcba9876543210", "3"},
+                    TDivisionCase{"PowerOfFive", "1a784379d99db42000000", "6765c793fa10079d"},
+                    TDivisionCase{"DigitEstimateCorrected", "7fffffff800000010000000000000000",
+                                  "800000008000000"},
+                    TDivisionCase{"SmallestWideDivisor", "ffffffffffffffffffffffffffffffff",
+                                  "10000000000000000"},
+                    TDivisionCase{"LargestWideDivisor", "ffffffffffffffffffffffffffffffff",
+                                  "ffffffffffffffffffffffffffffffff"},
+                    TDivisionCase{"WideDividendBelowDivisor", "fffffffffffffffffffffffffffffffe",
+                                  "ffffffffffffffffffffffffffffffff"},
+                    TDivisionCase{"WideQuotientAllOnes", "ffffffffffffffff0000000000000000",
+                                  "10000000000000001"}),
+    [](const testing::TestParamInfo<TDivisionCase>& testInfo) { return testInfo.param.name; });
+
+TEST(Uint128DivisionRandomTest, AgreesWithGmpOnEdgeLimbs) {
+    std::mt19937_64 random = testkit::SeededGenerator(0xd2);
+    for (int run = 0; run < 20000; ++run) {
+        const std::string divisor = EdgeLimbs(random, 1 + static_cast<int>(random() % 4));
+        const std::string dividend = EdgeLimbs(random, 1 + static_cast<int>(random() % 4));
+        ExpectSameWideDivision(dividend, divisor);
         if (HasFailure()) {
             return;
         }

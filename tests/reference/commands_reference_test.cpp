@@ -8,11 +8,11 @@
 #include <ostream>
 #include <string>
 
-#include "number_text.h"
-#include "outcome.h"
-#include "random_inputs.h"
-#include "reference_panel.h"
-#include "test_seed.h"
+#include "core/number/number_text.h"
+#include "tests/reference/outcome.h"
+#include "tests/reference/random_inputs.h"
+#include "tests/reference/reference_panel.h"
+#include "tests/support/test_seed.h"
 
 namespace vetrolan::reference {
 namespace {
@@ -72,8 +72,8 @@ class TCommandReferenceTest : public TReferenceTest,
 };
 
 TEST_P(TCommandReferenceTest, RandomPanelsAgreeFieldByField) {
-    TGenerator random = SeededGenerator(static_cast<std::uint64_t>(command_) * 16 +
-                                        std::hash<std::string>{}(separator_));
+    TGenerator random = testkit::SeededGenerator(static_cast<std::uint64_t>(command_) * 16 +
+                                                 std::hash<std::string>{}(separator_));
     int mismatches = 0;
     for (int run = 0; run < 10000; ++run) {
         const TPanelScene scene = RandomScene(random, separator_);
@@ -99,9 +99,9 @@ std::vector<TCommandCase> AllCommandCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, TCommandReferenceTest, testing::ValuesIn(AllCommandCases()),
-                         [](const testing::TestParamInfo<TCommandCase>& info) {
-                             return std::string(DescribeCommand(info.param.command).name) +
-                                    (*info.param.separator == ',' ? "Comma" : "Point");
+                         [](const testing::TestParamInfo<TCommandCase>& testInfo) {
+                             return std::string(DescribeCommand(testInfo.param.command).name) +
+                                    (*testInfo.param.separator == ',' ? "Comma" : "Point");
                          });
 
 }  // namespace

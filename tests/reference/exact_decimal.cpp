@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exact_decimal.h"
+#include "tests/reference/exact_decimal.h"
 
 #include <gmp.h>
 

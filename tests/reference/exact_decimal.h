@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "extended.h"
+#include "core/number/extended.h"
 
 namespace vetrolan::reference {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "extended_reference.h"
+#include "tests/reference/extended_reference.h"
 
 #include <cfloat>
 #include <cmath>

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "extended.h"
-#include "extended_testing.h"
+#include "core/number/extended.h"
+#include "tests/support/extended_testing.h"
 
 namespace vetrolan::reference {
 

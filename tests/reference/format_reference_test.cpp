@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "number_text.h"
-#include "outcome.h"
-#include "random_inputs.h"
-#include "test_seed.h"
+#include "core/number/number_text.h"
+#include "tests/reference/outcome.h"
+#include "tests/reference/random_inputs.h"
+#include "tests/support/test_seed.h"
 
 namespace vetrolan::reference {
 namespace {
@@ -44,7 +44,7 @@ class TFormatReferenceTest : public TReferenceTest,
     void ExpectNoMismatch() { EXPECT_EQ(mismatches_, 0) << "values formatted differently"; }
 
     TGenerator Random(std::uint64_t stream) {
-        return SeededGenerator(std::hash<std::string>{}(separator_) + stream);
+        return testkit::SeededGenerator(std::hash<std::string>{}(separator_) + stream);
     }
 
     const std::string separator_ = GetParam();

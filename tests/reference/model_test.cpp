@@ -6,10 +6,10 @@
 #include <cfloat>
 #include <cmath>
 
-#include "exact_decimal.h"
-#include "outcome.h"
-#include "random_inputs.h"
-#include "test_seed.h"
+#include "tests/reference/exact_decimal.h"
+#include "tests/reference/outcome.h"
+#include "tests/reference/random_inputs.h"
+#include "tests/support/test_seed.h"
 
 namespace vetrolan::reference {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using TModelTest = TReferenceTest;
 
 TEST_F(TModelTest, HoldsEveryFiniteBitPatternUnchanged) {
-    TGenerator random = SeededGenerator(1);
+    TGenerator random = testkit::SeededGenerator(1);
     for (int run = 0; run < 100000; ++run) {
         const Extended value = AnyFinite(random);
         ASSERT_TRUE(SameBits(TRefNumber(value).ToExtended(), value)) << Describe(value);
@@ -25,7 +25,7 @@ TEST_F(TModelTest, HoldsEveryFiniteBitPatternUnchanged) {
 }
 
 TEST_F(TModelTest, RoundsLikeTheHardwareInTheNormalRange) {
-    TGenerator random = SeededGenerator(2);
+    TGenerator random = testkit::SeededGenerator(2);
     for (int run = 0; run < 20000; ++run) {
         const Extended a = RelationInput(random);
         const Extended b = RelationInput(random);

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "exceptions.h"
-#include "extended_reference.h"
+#include "core/exceptions.h"
+#include "tests/reference/extended_reference.h"
 
 namespace vetrolan::reference {
 

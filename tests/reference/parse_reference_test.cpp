@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "exact_decimal.h"
-#include "number_text.h"
-#include "outcome.h"
-#include "random_inputs.h"
-#include "test_seed.h"
+#include "core/number/number_text.h"
+#include "tests/reference/exact_decimal.h"
+#include "tests/reference/outcome.h"
+#include "tests/reference/random_inputs.h"
+#include "tests/support/test_seed.h"
 
 namespace vetrolan::reference {
 namespace {
@@ -58,7 +58,7 @@ class TParseReferenceTest : public TReferenceTest, public testing::WithParamInte
 };
 
 TEST_P(TParseReferenceTest, RandomTextsAgreeWithTheExactConversion) {
-    TGenerator random = SeededGenerator(std::hash<std::string>{}(separator_));
+    TGenerator random = testkit::SeededGenerator(std::hash<std::string>{}(separator_));
     for (int run = 0; run < 50000; ++run) {
         Check(NumberText(random, separator_));
     }
@@ -82,7 +82,7 @@ TEST_P(TParseEdgeTest, EdgesOfTheRangeAndHalfwayPointsAgree) {
                                 18446744073709551616.0_x, 9007199254740992.0_x, 1e27_x, 1e28_x}) {
         CheckAround(edge);
     }
-    TGenerator random = SeededGenerator(std::hash<std::string>{}(separator_) + 1);
+    TGenerator random = testkit::SeededGenerator(std::hash<std::string>{}(separator_) + 1);
     for (int run = 0; run < 100; ++run) {
         CheckAround(Abs(AnyFinite(random)));
         CheckAround(Abs(RelationInput(random)));

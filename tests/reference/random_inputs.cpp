@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "random_inputs.h"
+#include "tests/reference/random_inputs.h"
 
 #include <array>
 #include <cstring>
 
-#include "extended_reference.h"
+#include "tests/reference/extended_reference.h"
 
 namespace vetrolan::reference {
 
@@ -49,7 +49,9 @@ Extended Denormal(TGenerator& random) {
 }
 
 std::string Blanks(TGenerator& random) {
-    return Chance(random, 0.7) ? std::string() : std::string(UniformInt(random, 1, 3), ' ');
+    return Chance(random, 0.7)
+               ? std::string()
+               : std::string(static_cast<std::size_t>(UniformInt(random, 1, 3)), ' ');
 }
 
 std::string Sign(TGenerator& random) {

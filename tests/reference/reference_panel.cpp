@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reference_panel.h"
+#include "tests/reference/reference_panel.h"
 
-#include "commands.h"
-#include "exceptions.h"
-#include "outcome.h"
-#include "panel_snapshot.h"
-#include "reference_relations.h"
-#include "scripted_host.h"
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "core/commands.h"
+#include "core/exceptions.h"
+#include "tests/reference/outcome.h"
+#include "tests/reference/reference_relations.h"
+#include "tests/support/panel_snapshot.h"
+#include "tests/support/scripted_host.h"
 
 namespace vetrolan::reference {
 
@@ -14,12 +18,84 @@ namespace {
 
 using enum TPanelField;
 
-using testkit::Slot;
+using testkit::FieldIndex;
 
 using TRefValues = TInputValues<TRef>;
 
-// The model's own relation of each command in each set that allows it (the table of the core
-// gives only which sets allow a command and which inputs it reads in which order).
+// How a command computes in a quantity set that allows it: its inputs in the order they are
+// read, the area (ciArea) being the geometry's area step.
+struct TModelComputation {
+    TQuantitySet set;
+    std::vector<TCommandInput> inputs;
+};
+
+struct TModelCommand {
+    TCommand command;
+    TPanelField result;
+    std::vector<TModelComputation> computations;  // every other set refuses the command
+};
+
+// The five commands as the calculator's description of the heat-load and air-flow commands
+// gives them, written out on their own so that the core's command table is compared with
+// them and not with itself.
+const std::vector<TModelCommand>& ModelCommands() {
+    using enum TCommandInput;
+    using enum TQuantitySet;
+    static const std::vector<TModelCommand> commands = {
+        {TCommand::cmPower,
+         Edit1,
+         {{qsQdTvS, {ciArea, ciTempDiff, ciVelocity}}, {qsQdTV, {ciTempDiff, ciFlow}}}},
+        {TCommand::cmTempDiff,
+         Edit2,
+         {{qsQdTvS, {ciArea, ciPower, ciVelocity}}, {qsQdTV, {ciPower, ciFlow}}}},
+        {TCommand::cmFlow, Edit3, {{qsVvS, {ciArea, ciVelocity}}, {qsQdTV, {ciPower, ciTempDiff}}}},
+        {TCommand::cmVelocity,
+         Edit4,
+         {{qsQdTvS, {ciArea, ciPower, ciTempDiff}}, {qsVvS, {ciArea, ciFlow}}}},
+        {TCommand::cmArea,
+         Label30,
+         {{qsQdTvS, {ciPower, ciTempDiff, ciVelocity}}, {qsVvS, {ciFlow, ciVelocity}}}},
+    };
+    return commands;
+}
+
+const TModelCommand& ModelCommand(TCommand command) {
+    for (const TModelCommand& model : ModelCommands()) {
+        if (model.command == command) {
+            return model;
+        }
+    }
+    throw std::logic_error("the model has no such command");
+}
+
+// The model's computation of the command in the set; null when the set refuses it.
+const TModelComputation* FindModelComputation(TCommand command, TQuantitySet set) {
+    for (const TModelComputation& computation : ModelCommand(command).computations) {
+        if (computation.set == set) {
+            return &computation;
+        }
+    }
+    return nullptr;
+}
+
+// The field an input is read from; none for the area, which the geometry supplies.
+std::optional<TPanelField> ModelInputField(TCommandInput input) {
+    switch (input) {
+        case TCommandInput::ciPower:
+            return Edit1;
+        case TCommandInput::ciTempDiff:
+            return Edit2;
+        case TCommandInput::ciFlow:
+            return Edit3;
+        case TCommandInput::ciVelocity:
+            return Edit4;
+        case TCommandInput::ciArea:
+            break;
+    }
+    return std::nullopt;
+}
+
+// The model's own relation of each command in each set that allows it.
 TRef ModelRelation(TCommand command, TQuantitySet set, TDuctGeometry geometry,
                    const TRefValues& in) {
     const bool heatBalance = set == TQuantitySet::qsQdTvS;
@@ -58,14 +134,14 @@ class TReferenceRun {
     TCommandResult& Result() { return result_; }
 
     void Run(TCommand command) {
-        const TComputation* computation = FindComputation(command, scene_.quantitySet);
+        const TModelComputation* computation = FindModelComputation(command, scene_.quantitySet);
         if (!computation) {
             result_.errorMessages.emplace_back(CannotComputeMessage);
             return;
         }
         const bool areaCommand = command == TCommand::cmArea;
         if (areaCommand) {
-            result_.fields[Slot(Label29)].clear();
+            result_.fields[FieldIndex(Label29)].clear();
         }
         TRefValues values;
         for (const TCommandInput input : computation->inputs) {
@@ -74,17 +150,17 @@ class TReferenceRun {
             }
         }
         const TRef result = ModelRelation(command, scene_.quantitySet, scene_.geometry, values);
-        Write(DescribeCommand(command).result, result);
+        Write(ModelCommand(command).result, result);
         if (areaCommand) {
             WriteDimension(result);
         }
     }
 
   private:
-    TRef Read(TPanelField field) { return RefParse(result_.fields[Slot(field)], separator_); }
+    TRef Read(TPanelField field) { return RefParse(result_.fields[FieldIndex(field)], separator_); }
 
     void Write(TPanelField field, const TRef& value) {
-        result_.fields[Slot(field)] = RefFormat(value.ToExtended(), separator_);
+        result_.fields[FieldIndex(field)] = RefFormat(value.ToExtended(), separator_);
     }
 
     TRef Ask(const char* caption, const char* prompt) {
@@ -98,7 +174,7 @@ class TReferenceRun {
 
     // False when the input cannot be had and the command ends without a failure.
     bool ReadInput(TCommandInput input, TRefValues& values) {
-        if (const auto field = InputField(input)) {
+        if (const auto field = ModelInputField(input)) {
             values[input] = Read(*field);
             return true;
         }

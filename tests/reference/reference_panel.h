@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "duct_panel.h"
-#include "extended_reference.h"
-#include "panel_snapshot.h"
+#include "core/commands.h"
+#include "core/duct_panel.h"
+#include "tests/reference/extended_reference.h"
+#include "tests/support/panel_snapshot.h"
 
 namespace vetrolan::reference {
 

@@ -3,7 +3,7 @@
 // written: left to right, a bracketed term formed before it is used.
 #pragma once
 
-#include "extended_reference.h"
+#include "tests/reference/extended_reference.h"
 
 namespace vetrolan::reference {
 

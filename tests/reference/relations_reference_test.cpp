@@ -11,12 +11,12 @@
 #include <map>
 #include <ostream>
 
-#include "arithmetic.h"
-#include "outcome.h"
-#include "random_inputs.h"
-#include "reference_relations.h"
-#include "relations.h"
-#include "test_seed.h"
+#include "core/arithmetic.h"
+#include "core/relations.h"
+#include "tests/reference/outcome.h"
+#include "tests/reference/random_inputs.h"
+#include "tests/reference/reference_relations.h"
+#include "tests/support/test_seed.h"
 
 namespace vetrolan::reference {
 namespace {
@@ -30,50 +30,61 @@ struct TRelationCase {
     std::function<TRefNumber(const TInputs&)> reference;
 };
 
-TRefNumber R(Extended value) {
+// The operand as a reference number, exactly.
+TRefNumber ExactValue(Extended value) {
     return TRefNumber(value);
 }
 
 const TRelationCase RelationCases[] = {
     {"Multiply", 2, [](const TInputs& x) { return Multiply(x[0], x[1]); },
-     [](const TInputs& x) { return RefMultiply(R(x[0]), R(x[1])); }},
+     [](const TInputs& x) { return RefMultiply(ExactValue(x[0]), ExactValue(x[1])); }},
     {"Divide", 2, [](const TInputs& x) { return Divide(x[0], x[1]); },
-     [](const TInputs& x) { return RefDivide(R(x[0]), R(x[1])); }},
+     [](const TInputs& x) { return RefDivide(ExactValue(x[0]), ExactValue(x[1])); }},
     {"SquareRoot", 1, [](const TInputs& x) { return SquareRoot(x[0]); },
-     [](const TInputs& x) { return RefSquareRoot(R(x[0])); }},
+     [](const TInputs& x) { return RefSquareRoot(ExactValue(x[0])); }},
     {"RoundArea", 1, [](const TInputs& x) { return RoundArea(x[0]); },
-     [](const TInputs& x) { return RefRoundArea(R(x[0])); }},
+     [](const TInputs& x) { return RefRoundArea(ExactValue(x[0])); }},
     {"RectArea", 2, [](const TInputs& x) { return RectArea(x[0], x[1]); },
-     [](const TInputs& x) { return RefRectArea(R(x[0]), R(x[1])); }},
+     [](const TInputs& x) { return RefRectArea(ExactValue(x[0]), ExactValue(x[1])); }},
     {"RoundDiameter", 1, [](const TInputs& x) { return RoundDiameter(x[0]); },
-     [](const TInputs& x) { return RefRoundDiameter(R(x[0])); }},
+     [](const TInputs& x) { return RefRoundDiameter(ExactValue(x[0])); }},
     {"SecondDimension", 2, [](const TInputs& x) { return SecondDimension(x[0], x[1]); },
-     [](const TInputs& x) { return RefSecondDimension(R(x[0]), R(x[1])); }},
+     [](const TInputs& x) { return RefSecondDimension(ExactValue(x[0]), ExactValue(x[1])); }},
     {"HeatBalancePower", 3, [](const TInputs& x) { return HeatBalancePower(x[0], x[1], x[2]); },
-     [](const TInputs& x) { return RefHeatBalancePower(R(x[0]), R(x[1]), R(x[2])); }},
+     [](const TInputs& x) {
+         return RefHeatBalancePower(ExactValue(x[0]), ExactValue(x[1]), ExactValue(x[2]));
+     }},
     {"HeatBalanceTempDiff", 3,
      [](const TInputs& x) { return HeatBalanceTempDiff(x[0], x[1], x[2]); },
-     [](const TInputs& x) { return RefHeatBalanceTempDiff(R(x[0]), R(x[1]), R(x[2])); }},
+     [](const TInputs& x) {
+         return RefHeatBalanceTempDiff(ExactValue(x[0]), ExactValue(x[1]), ExactValue(x[2]));
+     }},
     {"HeatBalanceVelocity", 3,
      [](const TInputs& x) { return HeatBalanceVelocity(x[0], x[1], x[2]); },
-     [](const TInputs& x) { return RefHeatBalanceVelocity(R(x[0]), R(x[1]), R(x[2])); }},
+     [](const TInputs& x) {
+         return RefHeatBalanceVelocity(ExactValue(x[0]), ExactValue(x[1]), ExactValue(x[2]));
+     }},
     {"HeatBalanceArea", 3, [](const TInputs& x) { return HeatBalanceArea(x[0], x[1], x[2]); },
-     [](const TInputs& x) { return RefHeatBalanceArea(R(x[0]), R(x[1]), R(x[2])); }},
+     [](const TInputs& x) {
+         return RefHeatBalanceArea(ExactValue(x[0]), ExactValue(x[1]), ExactValue(x[2]));
+     }},
     {"FlowFormPower", 2, [](const TInputs& x) { return FlowFormPower(x[0], x[1]); },
-     [](const TInputs& x) { return RefFlowFormPower(R(x[0]), R(x[1])); }},
+     [](const TInputs& x) { return RefFlowFormPower(ExactValue(x[0]), ExactValue(x[1])); }},
     {"FlowFormTempDiff", 2, [](const TInputs& x) { return FlowFormTempDiff(x[0], x[1]); },
-     [](const TInputs& x) { return RefFlowFormTempDiff(R(x[0]), R(x[1])); }},
+     [](const TInputs& x) { return RefFlowFormTempDiff(ExactValue(x[0]), ExactValue(x[1])); }},
     {"FlowFormFlow", 2, [](const TInputs& x) { return FlowFormFlow(x[0], x[1]); },
-     [](const TInputs& x) { return RefFlowFormFlow(R(x[0]), R(x[1])); }},
+     [](const TInputs& x) { return RefFlowFormFlow(ExactValue(x[0]), ExactValue(x[1])); }},
     {"FlowFromVelocity", 2, [](const TInputs& x) { return FlowFromVelocity(x[0], x[1]); },
-     [](const TInputs& x) { return RefFlowFromVelocity(R(x[0]), R(x[1])); }},
+     [](const TInputs& x) { return RefFlowFromVelocity(ExactValue(x[0]), ExactValue(x[1])); }},
     {"FlowFromVelocityEnteredArea", 2,
      [](const TInputs& x) { return FlowFromVelocityEnteredArea(x[0], x[1]); },
-     [](const TInputs& x) { return RefFlowFromVelocityEnteredArea(R(x[0]), R(x[1])); }},
+     [](const TInputs& x) {
+         return RefFlowFromVelocityEnteredArea(ExactValue(x[0]), ExactValue(x[1]));
+     }},
     {"VelocityFromFlow", 2, [](const TInputs& x) { return VelocityFromFlow(x[0], x[1]); },
-     [](const TInputs& x) { return RefVelocityFromFlow(R(x[0]), R(x[1])); }},
+     [](const TInputs& x) { return RefVelocityFromFlow(ExactValue(x[0]), ExactValue(x[1])); }},
     {"AreaFromFlow", 2, [](const TInputs& x) { return AreaFromFlow(x[0], x[1]); },
-     [](const TInputs& x) { return RefAreaFromFlow(R(x[0]), R(x[1])); }},
+     [](const TInputs& x) { return RefAreaFromFlow(ExactValue(x[0]), ExactValue(x[1])); }},
 };
 
 // Names the case in the test's output instead of dumping its bytes.
@@ -115,7 +126,7 @@ class TRelationReferenceTest : public TReferenceTest,
 
 TEST_P(TRelationReferenceTest, AgreesOnValuesAndFaults) {
     const TRelationCase& relation = GetParam();
-    TGenerator random = SeededGenerator(std::hash<std::string>{}(relation.name));
+    TGenerator random = testkit::SeededGenerator(std::hash<std::string>{}(relation.name));
     TOutcomeTally tally;
     int mismatches = 0;
     for (int run = 0; run < 20000; ++run) {
@@ -135,8 +146,8 @@ TEST_P(TRelationReferenceTest, AgreesOnValuesAndFaults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Relations, TRelationReferenceTest, testing::ValuesIn(RelationCases),
-                         [](const testing::TestParamInfo<TRelationCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<TRelationCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 }  // namespace

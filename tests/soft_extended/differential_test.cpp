@@ -13,18 +13,18 @@
 #include <iostream>
 #include <string>
 
-#include "extended.h"
-#include "hard_cases.h"
-#include "test_seed.h"
+#include "core/number/extended.h"
+#include "tests/soft_extended/hard_cases.h"
+#include "tests/support/test_seed.h"
 
 namespace vetrolan::soft_test {
 namespace {
 
 std::uint64_t OperandCount = 10'000'000;
 
-SoftExtended ToSoft(long double value) {
+TSoftExtended ToSoft(long double value) {
     const TExtendedBits bits = BitsOf(value);
-    return SoftExtended::FromBits(bits.signExponent, bits.significand);
+    return TSoftExtended::FromBits(bits.signExponent, bits.significand);
 }
 
 std::string Hex(long double value) {
@@ -35,14 +35,14 @@ std::string Hex(long double value) {
     return text;
 }
 
-std::string Hex(SoftExtended value) {
+std::string Hex(TSoftExtended value) {
     char text[32];
     std::snprintf(text, sizeof text, "%04x:%016" PRIx64, value.SignExponent(), value.Significand());
     return text;
 }
 
 // Equal encodings; any NaN matches any NaN.
-bool Agree(long double hardware, SoftExtended software) {
+bool Agree(long double hardware, TSoftExtended software) {
     if (std::isnan(hardware) || software.IsNan()) {
         return std::isnan(hardware) && software.IsNan();
     }
@@ -58,7 +58,7 @@ class TDisagreements {
     ~TDisagreements() {
         EXPECT_EQ(count_, 0u) << operation_ << ": disagreements with the x87 unit";
     }
-    void Check(const std::string& operands, long double hardware, SoftExtended software) {
+    void Check(const std::string& operands, long double hardware, TSoftExtended software) {
         if (Agree(hardware, software)) {
             return;
         }
@@ -79,13 +79,13 @@ template <typename TOperands, typename THardware, typename TSoftware>
 void CompareBinaryOperation(const char* operation, const char* symbol, std::uint64_t seed,
                             TOperands operands, THardware hardwareOperation,
                             TSoftware softwareOperation) {
-    auto random = reference::SeededGenerator(seed);
+    auto random = testkit::SeededGenerator(seed);
     std::cout << operation << "s: " << OperandCount << " operand pairs\n";
     TDisagreements disagreements(operation);
     for (std::uint64_t i = 0; i < OperandCount; ++i) {
         const TPair pair = operands(random);
         const long double hardware = hardwareOperation(pair.a, pair.b);
-        const SoftExtended software = softwareOperation(ToSoft(pair.a), ToSoft(pair.b));
+        const TSoftExtended software = softwareOperation(ToSoft(pair.a), ToSoft(pair.b));
         if (!Agree(hardware, software)) {
             disagreements.Check(Hex(pair.a) + symbol + Hex(pair.b), hardware, software);
         }
@@ -94,22 +94,22 @@ void CompareBinaryOperation(const char* operation, const char* symbol, std::uint
 
 TEST(SoftExtendedDifferentialTest, ProductsMatchTheX87Unit) {
     CompareBinaryOperation("product", " * ", 101, MultiplyOperands, std::multiplies<long double>(),
-                           std::multiplies<SoftExtended>());
+                           std::multiplies<TSoftExtended>());
 }
 
 TEST(SoftExtendedDifferentialTest, QuotientsMatchTheX87Unit) {
     CompareBinaryOperation("quotient", " / ", 102, DivideOperands, std::divides<long double>(),
-                           std::divides<SoftExtended>());
+                           std::divides<TSoftExtended>());
 }
 
 TEST(SoftExtendedDifferentialTest, SquareRootsMatchTheX87Unit) {
-    auto random = reference::SeededGenerator(103);
+    auto random = testkit::SeededGenerator(103);
     std::cout << "square roots: " << OperandCount << " operands\n";
     TDisagreements disagreements("square root");
     for (std::uint64_t i = 0; i < OperandCount; ++i) {
         const long double operand = SquareRootOperand(random);
         const long double hardware = std::sqrt(operand);
-        const SoftExtended software = ToSoft(operand).SquareRoot();
+        const TSoftExtended software = ToSoft(operand).SquareRoot();
         if (!Agree(hardware, software)) {
             disagreements.Check("sqrt " + Hex(operand), hardware, software);
         }
@@ -119,14 +119,14 @@ TEST(SoftExtendedDifferentialTest, SquareRootsMatchTheX87Unit) {
 // Scaling by powers of two, comparisons and the conversions from integers and long double
 // against the x87 unit on the same operand mix.
 TEST(SoftExtendedDifferentialTest, ScalingComparisonsAndConversionsMatchTheX87Unit) {
-    auto random = reference::SeededGenerator(104);
+    auto random = testkit::SeededGenerator(104);
     const std::uint64_t count = OperandCount / 10;
     TDisagreements disagreements("scaling, comparison or conversion");
     std::uniform_int_distribution<int> scale(-33000, 33000);
     for (std::uint64_t i = 0; i < count; ++i) {
         const TPair pair = MultiplyOperands(random);
-        const SoftExtended a = ToSoft(pair.a);
-        const SoftExtended b = ToSoft(pair.b);
+        const TSoftExtended a = ToSoft(pair.a);
+        const TSoftExtended b = ToSoft(pair.b);
         const int exponent = i % 2 == 0 ? scale(random) : scale(random) / 500;
         disagreements.Check("ldexp " + Hex(pair.a) + " " + std::to_string(exponent),
                             std::ldexp(pair.a, exponent), a.ScaleByPowerOfTwo(exponent));
@@ -134,13 +134,13 @@ TEST(SoftExtendedDifferentialTest, ScalingComparisonsAndConversionsMatchTheX87Un
                                (pair.a > pair.b) == (a > b) && (pair.a <= pair.b) == (a <= b);
         EXPECT_TRUE(sameOrder) << Hex(pair.a) << " <=> " << Hex(pair.b);
         disagreements.Check("from long double " + Hex(pair.a), pair.a,
-                            SoftExtended::FromLongDouble(pair.a));
+                            TSoftExtended::FromLongDouble(pair.a));
         const auto integer = static_cast<std::int64_t>(random());
         const std::uint64_t natural = random() >> (i % 64);
         disagreements.Check("from " + std::to_string(integer), static_cast<long double>(integer),
-                            SoftExtended(integer));
+                            TSoftExtended(integer));
         disagreements.Check("from " + std::to_string(natural), static_cast<long double>(natural),
-                            SoftExtended(natural));
+                            TSoftExtended(natural));
     }
 }
 

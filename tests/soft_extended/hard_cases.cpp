@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hard_cases.h"
+#include "tests/soft_extended/hard_cases.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 
+#include "core/number/uint128.h"
+
 namespace vetrolan::soft_test {
 
 namespace {
-
-__extension__ typedef unsigned __int128 Uint128;
 
 constexpr int MaxBiased = 0x7FFE;
 constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
@@ -108,8 +108,8 @@ std::pair<std::uint64_t, std::uint64_t> HalfwayProduct(TGenerator& random) {
         if (!wideProduct) {
             y |= IntegerBit;
         }
-        const Uint128 product = Uint128{x} * y;
-        if ((y & IntegerBit) != 0 && (product >> 127 != 0) == wideProduct) {
+        const TUint128 product = uint128::Multiply(x, y);
+        if ((y & IntegerBit) != 0 && (product.high >> 63 != 0) == wideProduct) {
             return {x, y};
         }
     }
@@ -160,19 +160,14 @@ TPair NearRangeEnds(TGenerator& random) {
         Scaled(RandomSign(random), Chance(random, 0.5) ? nearOne : belowOne, -64)};
 }
 
-int BitLength(Uint128 value) {
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    return high != 0 ? 128 - std::countl_zero(high)
-                     : 64 - std::countl_zero(static_cast<std::uint64_t>(value));
-}
-
 // Significands a, b whose quotient's significand is q + 1/2 within about 2^-64 of a unit, or
 // pushed a few units of a's last bit off it.
 std::pair<std::uint64_t, std::uint64_t> HalfwayQuotient(TGenerator& random) {
     const std::uint64_t q = Normalized(random);
     const std::uint64_t b = Normalized(random);
-    const Uint128 dividend = Uint128{b} * q + (b >> 1);  // about b * (q + 1/2)
-    std::uint64_t a = static_cast<std::uint64_t>(dividend >> (BitLength(dividend) - 64));
+    const TUint128 dividend =
+        uint128::Add(uint128::Multiply(b, q), {0, b >> 1});  // about b * (q + 1/2)
+    std::uint64_t a = uint128::ShiftRight(dividend, uint128::BitLength(dividend) - 64).low;
     const std::int64_t offset = Chance(random, 0.5) ? 0 : Uniform(random, -2, 2);
     const std::uint64_t moved = a + static_cast<std::uint64_t>(offset);
     if ((moved & IntegerBit) != 0) {
@@ -220,9 +215,9 @@ TPair ExactQuotient(TGenerator& random) {
 // units of the operand's last bit off it.
 long double HalfwayRoot(TGenerator& random) {
     const std::uint64_t q = Normalized(random);
-    const Uint128 square = Uint128{q} * q + q;  // (q + 1/2)^2 - 1/4
-    const int shift = BitLength(square) - 64;
-    std::uint64_t a = static_cast<std::uint64_t>(square >> shift);
+    const TUint128 square = uint128::Add(uint128::Multiply(q, q), {0, q});  // (q + 1/2)^2 - 1/4
+    const int shift = uint128::BitLength(square) - 64;
+    std::uint64_t a = uint128::ShiftRight(square, shift).low;
     const std::int64_t offset = Chance(random, 0.5) ? 0 : Uniform(random, -2, 2);
     const std::uint64_t moved = a + static_cast<std::uint64_t>(offset);
     if ((moved & IntegerBit) != 0) {

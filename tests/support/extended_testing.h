@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "extended.h"
+#include "core/number/extended.h"
 
 namespace vetrolan {
 
@@ -31,7 +31,7 @@ inline std::string EncodingText(Extended value) {
     return EncodingText(BitsOf(value));
 }
 
-inline std::ostream& operator<<(std::ostream& out, SoftExtended value) {
+inline std::ostream& operator<<(std::ostream& out, TSoftExtended value) {
     return out << EncodingText(BitsOf(value));
 }
 

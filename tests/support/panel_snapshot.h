@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "duct_panel.h"
+#include "core/duct_panel.h"
 
 namespace vetrolan::testkit {
 
@@ -21,31 +21,31 @@ inline constexpr std::array<TInputControl, InputControlCount> AllControls = {
 using TFieldTexts = std::array<std::string, PanelFieldCount>;       // Edit1 to Label29
 using TControlStates = std::array<TFieldState, InputControlCount>;  // Edit1 to ComboBox1
 
-inline std::size_t Slot(TPanelField field) {
+inline std::size_t FieldIndex(TPanelField field) {
     return static_cast<std::size_t>(field);
 }
-inline std::size_t Slot(TInputControl control) {
+inline std::size_t ControlIndex(TInputControl control) {
     return static_cast<std::size_t>(control);
 }
 
 inline TFieldTexts FieldTexts(const TDuctPanel& panel) {
     TFieldTexts texts;
     for (const TPanelField field : AllFields) {
-        texts[Slot(field)] = panel.FieldText(field);
+        texts[FieldIndex(field)] = panel.FieldText(field);
     }
     return texts;
 }
 
 inline void SetFieldTexts(TDuctPanel& panel, const TFieldTexts& texts) {
     for (const TPanelField field : AllFields) {
-        panel.SetFieldText(field, texts[Slot(field)]);
+        panel.SetFieldText(field, texts[FieldIndex(field)]);
     }
 }
 
 inline TControlStates ControlStates(const TDuctPanel& panel) {
     TControlStates states{};
     for (const TInputControl control : AllControls) {
-        states[Slot(control)] = panel.FieldState(control);
+        states[ControlIndex(control)] = panel.FieldState(control);
     }
     return states;
 }

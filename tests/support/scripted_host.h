@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "duct_panel.h"
-#include "exceptions.h"
+#include "core/duct_panel.h"
+#include "core/exceptions.h"
 
 namespace vetrolan::testkit {
 

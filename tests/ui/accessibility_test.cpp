@@ -13,12 +13,13 @@
 #include <memory>
 #include <typeinfo>
 
-#include "accessible_text.h"
-#include "form1.h"
-#include "number_text.h"
-#include "radio_group.h"
-#include "result_label.h"
-#include "ui_test_support.h"
+#include "core/number/number_text.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/controls/accessible_text.h"
+#include "ui/controls/radio_group.h"
+#include "ui/controls/result_label.h"
+#include "ui/startup/application.h"
+#include "ui/window/form1.h"
 
 using namespace vetrolan;
 
@@ -110,14 +111,31 @@ QStringList StateNames(const QAccessible::State& state) {
 Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
 Q_DECLARE_METATYPE(TPieceStep)
 
-class TAccessibilityTest : public QObject {
+// A combo box like the size list, in a window of its own, with Qt's own accessible interface:
+// made before the application installs the program's interfaces.
+struct TQtComboBox {
+    TQtComboBox() : box(new QComboBox(&window)) {
+        box->setEditable(true);
+        for (const int size : DuctSizes) {
+            box->addItem(QString::number(size));
+        }
+        QAccessible::queryAccessibleInterface(box);
+    }
+
+    QWidget window;
+    QComboBox* box;
+};
+
+class TAccessibilityTest : public testui::TWindowTest {
     Q_OBJECT
 
+  public:
+    explicit TAccessibilityTest(TQtComboBox& reference)
+        : referenceWindow_(&reference.window), referenceBox_(reference.box) {}
+
   private:
-    testui::TWindowFixture window_;
-    // A combo box with Qt's own interface, asked for before the window installs its own.
-    std::unique_ptr<QWidget> referenceWindow_;
-    QComboBox* referenceBox_ = nullptr;
+    QWidget* referenceWindow_;
+    QComboBox* referenceBox_;
 
     // The rows that the size list's view shows selected, as its accessible table has them.
     QList<int> SelectedRows() const {
@@ -128,25 +146,10 @@ class TAccessibilityTest : public QObject {
 
   private Q_SLOTS:
     void initTestCase() {
-        referenceWindow_ = std::make_unique<QWidget>();
-        referenceBox_ = new QComboBox(referenceWindow_.get());
-        referenceBox_->setEditable(true);
-        for (const int size : DuctSizes) {
-            referenceBox_->addItem(QString::number(size));
-        }
         QAccessibleInterface& reference = Accessible(referenceBox_);
         QVERIFY2(QByteArray(typeid(reference).name()).contains("QAccessibleComboBox"),
                  typeid(reference).name());
     }
-
-    void cleanupTestCase() { referenceWindow_.reset(); }
-
-    void init() {
-        QVERIFY(window_.Open());
-        SetDecimalSeparator(",");
-    }
-
-    void cleanup() { window_.Close(); }
 
     void mainWindowIsAWindow() {
         QCOMPARE(Accessible(&window_.Form()).role(), QAccessible::Window);
@@ -205,7 +208,7 @@ class TAccessibilityTest : public QObject {
         referenceBox_->setEnabled(!locked);
         referenceWindow_->setGeometry(window_.Form().geometry());
         referenceWindow_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(referenceWindow_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(referenceWindow_));
         const auto statesOf = [droppedDown](QComboBox& box) {
             box.setFocus();  // a disabled box takes none
             if (droppedDown) {
@@ -472,5 +475,13 @@ class TAccessibilityTest : public QObject {
     }
 };
 
-VETROLAN_UI_TEST_MAIN(TAccessibilityTest)
+// The test's own start: Qt's combo-box interface is made before the program's are installed.
+int main(int argc, char* argv[]) {
+    testui::PrepareEnvironment();
+    QApplication application(argc, argv);
+    TQtComboBox reference;
+    InitialiseApplication();
+    TAccessibilityTest test(reference);
+    return QTest::qExec(&test, argc, argv);
+}
 #include "accessibility_test.moc"

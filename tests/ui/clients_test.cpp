@@ -17,16 +17,16 @@
 #include <functional>
 #include <memory>
 
-#include "commands.h"
-#include "field_edit.h"
-#include "form1.h"
-#include "number_text.h"
-#include "panel_snapshot.h"
-#include "push_button.h"
-#include "radio_group.h"
-#include "result_label.h"
-#include "scripted_host.h"
-#include "ui_test_support.h"
+#include "core/commands.h"
+#include "core/number/number_text.h"
+#include "tests/support/panel_snapshot.h"
+#include "tests/support/scripted_host.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/controls/field_edit.h"
+#include "ui/controls/push_button.h"
+#include "ui/controls/radio_group.h"
+#include "ui/controls/result_label.h"
+#include "ui/window/form1.h"
 
 using namespace vetrolan;
 
@@ -185,12 +185,10 @@ const std::vector<std::pair<const char*, TOutsideAct>>& OutsideActs() {
 
 }  // namespace
 
-class TClientsTest : public QObject {
+class TClientsTest : public testui::TWindowTest {
     Q_OBJECT
 
   private:
-    testui::TWindowFixture window_;
-
     std::vector<std::string> Shown() const {
         std::vector<std::string> fields;
         for (int field = 0; field < 5; ++field) {
@@ -202,12 +200,6 @@ class TClientsTest : public QObject {
     }
 
   private Q_SLOTS:
-    void init() {
-        QVERIFY(window_.Open());
-        SetDecimalSeparator(",");
-    }
-
-    void cleanup() { window_.Close(); }
 
     void everyClientReachesThePanel_data() {
         QTest::addColumn<int>("client");

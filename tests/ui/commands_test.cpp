@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "failure_display.h"
-#include "form1.h"
-#include "number_text.h"
-#include "panel_snapshot.h"
-#include "push_button.h"
-#include "radio_group.h"
-#include "result_label.h"
-#include "scripted_host.h"
-#include "ui_test_support.h"
+#include "core/commands.h"
+#include "core/number/number_text.h"
+#include "tests/support/panel_snapshot.h"
+#include "tests/support/scripted_host.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/controls/push_button.h"
+#include "ui/controls/radio_group.h"
+#include "ui/controls/result_label.h"
+#include "ui/dialogs/failure_display.h"
+#include "ui/window/form1.h"
 
 using namespace vetrolan;
 using vetrolan::testui::TModalDriver;
@@ -192,12 +192,10 @@ TExpected RunOnPanel(const TScenario& scenario) {
 
 }  // namespace
 
-class TCommandsTest : public QObject {
+class TCommandsTest : public testui::TWindowTest {
     Q_OBJECT
 
   private:
-    testui::TWindowFixture window_;
-
     TPushButton* Button(int number) const { return window_.Button(number); }
 
     QString ShownText(TPanelField field) const {
@@ -244,12 +242,6 @@ class TCommandsTest : public QObject {
     }
 
   private Q_SLOTS:
-    void init() {
-        QVERIFY(window_.Open());
-        SetDecimalSeparator(",");
-    }
-
-    void cleanup() { window_.Close(); }
 
     void commandThroughTheWindow_data() {
         QTest::addColumn<int>("scenario");

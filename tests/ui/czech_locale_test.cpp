@@ -7,12 +7,12 @@
 #include <QRadioButton>
 #include <clocale>
 
-#include "form1.h"
-#include "number_text.h"
-#include "push_button.h"
-#include "radio_group.h"
-#include "result_label.h"
-#include "ui_test_support.h"
+#include "core/number/number_text.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/controls/push_button.h"
+#include "ui/controls/radio_group.h"
+#include "ui/controls/result_label.h"
+#include "ui/window/form1.h"
 
 using namespace vetrolan;
 using vetrolan::testui::TModalDriver;

@@ -9,11 +9,11 @@
 #include <QTextLayout>
 #include <functional>
 
-#include "error_message.h"
-#include "failure_display.h"
-#include "sentence_layout.h"
-#include "ui_test_support.h"
-#include "value_prompt.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/dialogs/error_message.h"
+#include "ui/dialogs/failure_display.h"
+#include "ui/dialogs/sentence_layout.h"
+#include "ui/dialogs/value_prompt.h"
 
 using namespace vetrolan;
 using vetrolan::testui::TModalDriver;
@@ -47,12 +47,14 @@ void VerifyLeftToRight(const QString& shown, const QFont& font) {
     const std::vector<qreal> places = CursorPlaces(shown, font);
     for (qsizetype position = opening + 1; position < static_cast<qsizetype>(places.size());
          ++position) {
-        QVERIFY2(places[position] >= places[opening],
-                 qPrintable(QStringLiteral("position %1 left of the quote").arg(position)));
+        QVERIFY2(
+            places[static_cast<std::size_t>(position)] >= places[static_cast<std::size_t>(opening)],
+            qPrintable(QStringLiteral("position %1 left of the quote").arg(position)));
     }
     for (qsizetype position = closing + 1; position < static_cast<qsizetype>(places.size());
          ++position) {
-        QVERIFY2(places[position] > places[position - 1],
+        QVERIFY2(places[static_cast<std::size_t>(position)] >
+                     places[static_cast<std::size_t>(position - 1)],
                  qPrintable(QStringLiteral("position %1 out of order").arg(position)));
     }
 }

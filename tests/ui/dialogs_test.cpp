@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "commands.h"
-#include "error_message.h"
-#include "exceptions.h"
-#include "failure_display.h"
-#include "layout_font.h"
-#include "ui_test_support.h"
-#include "value_prompt.h"
+#include "core/commands.h"
+#include "core/exceptions.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/controls/layout_font.h"
+#include "ui/dialogs/error_message.h"
+#include "ui/dialogs/failure_display.h"
+#include "ui/dialogs/value_prompt.h"
 
 using namespace vetrolan;
 using vetrolan::testui::TModalDriver;

@@ -2,23 +2,26 @@
 // The window: its start state, fixed size, the states shown on the controls, the key filter,
 // the size list's completion, the tab order, the accelerators, the result labels and the
 // decimal separator.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 #include <memory>
 
-#include "bevel.h"
-#include "commands.h"
-#include "form1.h"
-#include "number_text.h"
-#include "push_button.h"
-#include "radio_group.h"
-#include "result_label.h"
-#include "ui_test_support.h"
+#include "core/commands.h"
+#include "core/number/number_text.h"
+#include "layout/window_layout.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/controls/bevel.h"
+#include "ui/controls/push_button.h"
+#include "ui/controls/radio_group.h"
+#include "ui/controls/result_label.h"
+#include "ui/window/form1.h"
 
 using namespace vetrolan;
 using vetrolan::testui::TModalDriver;
@@ -26,12 +29,10 @@ using vetrolan::testui::TModalDriver;
 Q_DECLARE_METATYPE(TQuantitySet)
 Q_DECLARE_METATYPE(TDuctGeometry)
 
-class TForm1Test : public QObject {
+class TForm1Test : public testui::TWindowTest {
     Q_OBJECT
 
   private:
-    testui::TWindowFixture window_;
-
     std::vector<std::pair<QWidget*, TInputControl>> InputControls() const {
         return {{window_.Controls().Edit1, TInputControl::Edit1},
                 {window_.Controls().Edit2, TInputControl::Edit2},
@@ -70,12 +71,6 @@ class TForm1Test : public QObject {
     }
 
   private Q_SLOTS:
-    void init() {
-        QVERIFY(window_.Open());
-        SetDecimalSeparator(",");
-    }
-
-    void cleanup() { window_.Close(); }
 
     void startState() {
         QCOMPARE(window_.Form().windowTitle(), QStringLiteral("Vetrolan   v 1.2"));
@@ -149,6 +144,70 @@ class TForm1Test : public QObject {
         QCOMPARE(window_.Controls().Label5->geometry().right() + 1, 478 + 28);  // right-aligned
         QCOMPARE(window_.Controls().Label38->text(), QStringLiteral("ρ"));
         QVERIFY(QFontMetrics(window_.Controls().Label38->font()).inFont(QChar(0x03C1)));
+    }
+
+    static QString Text(std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+
+    static QString Text(std::u16string_view text) {
+        return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    }
+
+    // The text that a control shows, by its kind.
+    static QString ShownText(const QWidget& control) {
+        if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+            return label->text();
+        }
+        if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+            return button->text();
+        }
+        if (const auto* group = qobject_cast<const QGroupBox*>(&control)) {
+            return group->title();
+        }
+        if (const auto* list = qobject_cast<const QComboBox*>(&control)) {
+            return list->itemText(0);  // the start-up sequence selects the first entry
+        }
+        if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
+            return edit->text();
+        }
+        return QString();
+    }
+
+    // Every control of the layout description stands on the window as described: in drawing
+    // order, at its place (a label that sizes itself at its left or right edge and its top),
+    // with its text, font and accessible name.
+    void controlsFollowTheLayoutDescription() {
+        const QWidget& form = window_.Form();
+        const QObjectList children = form.children();
+        const QSize growth =
+            form.size() - QSize(layout::MainForm.ClientWidth, layout::MainForm.ClientHeight);
+        qsizetype previous = -1;
+        for (const layout::TControl& item : layout::MainWindowControls()) {
+            const QByteArray name = Text(item.Name).toUtf8();
+            const QWidget* control = window_.Controls().Control(item.Name);
+            QVERIFY2(control != nullptr, name);
+            QVERIFY2(children.indexOf(control) > previous, name);
+            previous = children.indexOf(control);
+            QRect place(item.Place.Left, item.Place.Top, item.Place.Width, item.Place.Height);
+            if (item.Anchor == layout::TAnchor::RightBottom) {
+                place.translate(growth.width(), growth.height());
+            }
+            if (!item.AutoSize) {
+                QCOMPARE(control->geometry(), place);
+            } else if (item.Alignment == layout::TAlignment::Right) {
+                QCOMPARE(control->geometry().topRight(), place.topRight());
+            } else {
+                QCOMPARE(control->pos(), place.topLeft());
+            }
+            const layout::TFont font = item.Font.value_or(layout::MainForm.Font);
+            QCOMPARE(control->font().pixelSize(), font.PixelSize());
+            QCOMPARE(QFontInfo(control->font()).bold(), font.Bold);
+            if (item.Kind != layout::TControlKind::Image && !item.Text.empty()) {
+                QCOMPARE(ShownText(*control), Text(item.Text));
+            }
+            QCOMPARE(control->accessibleName(), Text(item.AccessibleName));
+        }
     }
 
     // The window's fonts are the layout's face at its shown sizes: the numbers below hold for

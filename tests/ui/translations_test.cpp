@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <memory>
 
-#include "error_message.h"
-#include "form1.h"
-#include "ui_test_support.h"
-#include "value_prompt.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/dialogs/error_message.h"
+#include "ui/dialogs/value_prompt.h"
+#include "ui/window/form1.h"
 
 using namespace vetrolan;
 

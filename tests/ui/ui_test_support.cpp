@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -13,9 +13,10 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 
-#include "error_message.h"
-#include "sentence_layout.h"
-#include "value_prompt.h"
+#include "core/number/number_text.h"
+#include "ui/dialogs/error_message.h"
+#include "ui/dialogs/sentence_layout.h"
+#include "ui/dialogs/value_prompt.h"
 
 namespace vetrolan::testui {
 
@@ -31,6 +32,11 @@ void PrepareEnvironment() {
     }
     static QTemporaryDir runtimeDirectory;  // created with mode 0700
     qputenv("XDG_RUNTIME_DIR", runtimeDirectory.path().toLocal8Bit());
+}
+
+void TWindowTest::init() {
+    QVERIFY(window_.Open());
+    SetDecimalSeparator(",");
 }
 
 bool TWindowFixture::Open() {

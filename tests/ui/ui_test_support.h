@@ -17,11 +17,11 @@
 #include <memory>
 #include <vector>
 
-#include "application.h"
-#include "field_edit.h"
-#include "form1.h"
-#include "push_button.h"
-#include "size_list.h"
+#include "ui/controls/field_edit.h"
+#include "ui/controls/push_button.h"
+#include "ui/controls/size_list.h"
+#include "ui/startup/application.h"
+#include "ui/window/form1.h"
 
 namespace vetrolan::testui {
 
@@ -99,6 +99,19 @@ QStringList OverlappingControls(const QWidget& container, const QStringList& int
 // text (wrapped where the label wraps) or picture, a button's caption within the style's
 // contents area, an edit box's text line, the text line of an editable combo box.
 QStringList ClippedControls(const QWidget& container);
+
+// The base of the window tests: a fresh window, open and active, for every test function, with
+// "," as the decimal separator, closed after it.
+class TWindowTest : public QObject {
+    Q_OBJECT
+
+  protected:
+    TWindowFixture window_;
+
+  private Q_SLOTS:
+    void init();
+    void cleanup() { window_.Close(); }
+};
 
 }  // namespace vetrolan::testui
 

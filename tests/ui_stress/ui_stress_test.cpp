@@ -19,15 +19,15 @@
 #include <deque>
 #include <random>
 
-#include "commands.h"
-#include "error_message.h"
-#include "form1.h"
-#include "push_button.h"
-#include "radio_group.h"
-#include "result_label.h"
-#include "sentence_layout.h"
-#include "ui_test_support.h"
-#include "value_prompt.h"
+#include "core/commands.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/controls/push_button.h"
+#include "ui/controls/radio_group.h"
+#include "ui/controls/result_label.h"
+#include "ui/dialogs/error_message.h"
+#include "ui/dialogs/sentence_layout.h"
+#include "ui/dialogs/value_prompt.h"
+#include "ui/window/form1.h"
 
 namespace vetrolan {
 namespace {

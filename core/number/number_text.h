@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Number text: the key filter of the typed number fields, and the conversions between text
+// and number. No other code converts between the two.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/number/extended.h"
+
+namespace vetrolan {
+
+// Whether a text can be the decimal separator: a single character in UTF-8 that the number
+// grammar cannot confuse with another part of a number (not a digit, a sign, "E", "e", a
+// blank or a control character).
+bool IsUsableSeparator(std::string_view separator);
+
+// The process-wide decimal separator, as UTF-8 text of one character; "." until set.
+const std::string& DecimalSeparator();
+
+// Sets the process-wide decimal separator from the user's locale setting; a text that is no
+// usable separator gives ".".
+void SetDecimalSeparator(std::string_view separator);
+
+// A typed character: returns it when it may enter a number field (backspace, "," "." and the
+// ten digits), nothing otherwise.
+std::optional<char32_t> FilterNumberKey(char32_t key);
+
+// Parses a number text with the given decimal separator ("." for a text that is no usable
+// separator); the value is exactly rounded to the extended format. Throws EConvertError
+// "'<text>' is not a valid floating point value" for a text that is no number.
+Extended ParseNumber(std::string_view text, std::string_view separator);
+// The same with the process-wide separator.
+Extended ParseNumber(std::string_view text);
+
+// Writes a finite number in the general format with 15 significant digits, with the given
+// decimal separator ("." for a text that is no usable separator).
+std::string FormatNumber(Extended value, std::string_view separator);
+// The same with the process-wide separator.
+std::string FormatNumber(Extended value);
+
+}  // namespace vetrolan

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/dialogs/value_prompt.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/controls/layout_font.h"
+#include "ui/dialogs/dialog_frame.h"
+#include "ui/dialogs/sentence_layout.h"
+
+namespace vetrolan {
+
+namespace {
+
+constexpr const layout::TValuePromptRules& Rules = layout::ValuePromptRules;
+
+}  // namespace
+
+TValuePrompt::TValuePrompt(const QString& caption, const QString& prompt, QWidget* parent)
+    : QDialog(parent),
+      PromptLabel(new QLabel(LaidOutSentence(prompt), this)),
+      AnswerEdit(new QLineEdit(this)),
+      OkButton(new QPushButton(QStringLiteral("OK"), this)),
+      CancelButton(new QPushButton(QStringLiteral("Cancel"), this)) {
+    setObjectName(QStringLiteral("ValuePrompt"));
+    KeepSentence(*this, prompt);
+    UseDialogFrame(*this);
+    setWindowTitle(caption);
+    setFont(PromptFont());
+    setModal(true);
+
+    PromptLabel->setTextFormat(Qt::PlainText);
+    PromptLabel->setWordWrap(true);
+    PromptLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    AnswerEdit->setMaxLength(MaxAnswerLength);
+    OkButton->setDefault(true);
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(AnswerEdit, OkButton);
+    setTabOrder(OkButton, CancelButton);
+    AnswerEdit->setFocus();
+
+    LayOut();
+}
+
+QString TValuePrompt::Answer() const {
+    return result() == QDialog::Accepted ? AnswerEdit->text() : QString();
+}
+
+void TValuePrompt::LayOut() {
+    const TDialogUnits units = DialogUnitsOf(font());
+    const QFontMetrics metrics(font());
+
+    const int left = units.Horizontal(Rules.MarginUnits);
+    const int textWidth = units.Horizontal(Rules.TextWidthUnits);
+    const QRect promptBounds =
+        metrics.boundingRect(QRect(0, 0, textWidth, 0xFFFF), Qt::TextWordWrap, PromptLabel->text());
+    PromptLabel->setGeometry(left, units.Vertical(Rules.MarginUnits), promptBounds.width(),
+                             promptBounds.height());
+
+    AnswerEdit->setGeometry(left, PromptLabel->geometry().bottom() + 1 + Rules.AnswerBelowText,
+                            textWidth, metrics.height() + Rules.AnswerExtraHeight);
+
+    const int buttonTop = AnswerEdit->geometry().bottom() + 1 + Rules.ButtonsBelowAnswer;
+    const int buttonWidth = units.Horizontal(Rules.ButtonWidthUnits);
+    const int buttonHeight = units.Vertical(Rules.ButtonHeightUnits);
+    OkButton->setGeometry(units.Horizontal(Rules.OkLeftUnits), buttonTop, buttonWidth,
+                          buttonHeight);
+    CancelButton->setGeometry(units.Horizontal(Rules.CancelLeftUnits), buttonTop, buttonWidth,
+                              buttonHeight);
+
+    FixAndCentre(*this, units.Horizontal(Rules.ClientWidthUnits),
+                 CancelButton->geometry().bottom() + 1 + Rules.BottomMargin);
+}
+
+std::string PromptValue(QWidget* parent, const std::string& caption, const std::string& prompt) {
+    const TFocusKeeper focus;
+    TValuePrompt dialog(QString::fromStdString(caption), QString::fromStdString(prompt), parent);
+    dialog.exec();
+    return dialog.Answer().toStdString();
+}
+
+}  // namespace vetrolan

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/startup/application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+#include "ui/controls/accessible_interfaces.h"
+#include "ui/controls/layout_font.h"
+#include "ui/window/form1.h"
+#include "ui/window/program_resources.h"
+#include "vetrolan_config.h"
+
+namespace vetrolan {
+
+bool LoadPlatformTranslations(const QLocale& locale) {
+    static QPointer<QTranslator> translator;
+    if (translator == nullptr) {
+        translator = new QTranslator(QCoreApplication::instance());
+    } else {
+        QCoreApplication::removeTranslator(translator);
+    }
+    // qtbase holds the texts of Qt's own widgets: the edit boxes' menus, the standard buttons.
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+void InitialiseApplication() {
+    QCoreApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VETROLAN_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VETROLAN_APP_ID));
+    QGuiApplication::setWindowIcon(ApplicationIcon());
+    RegisterFontSubstitutes();
+    InitialiseResources();
+    InstallAccessibleInterfaces(TForm1::staticMetaObject);
+    LoadPlatformTranslations(QLocale::system());
+}
+
+}  // namespace vetrolan
