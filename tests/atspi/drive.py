@@ -165,8 +165,9 @@ class Started:
         try:
             self.application = application_of(self.process)
             self.frame = check_exposure(self.application)
-            self.fields = {field: wait_for(lambda label=label: find_named(self.frame, label), field)
-                           for field, label in FIELD_NAMES.items()}
+            self.fields = {
+                field: wait_for(lambda label=label: find_named(self.frame, label), field)
+                for field, label in FIELD_NAMES.items()}
         except BaseException:
             self.__exit__(None, None, None)
             raise
@@ -248,7 +249,8 @@ def open_dialogs(application):
     for index in range(application.childCount):
         try:
             window = application.getChildAtIndex(index)
-            if window is not None and window.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
+            if window is not None and window.getRole() in (pyatspi.ROLE_DIALOG,
+                                                           pyatspi.ROLE_ALERT):
                 dialogs.append(window)
         except GLib.GError:
             pass  # gone while it was asked
@@ -339,7 +341,8 @@ def check_size_list_selection():
         assert text_of(line) == "80" and selected_entries(listing) == [0], \
             "%s: the locked list shows %r, selects %r" % (name, text_of(line),
                                                            selected_entries(listing))
-        assert not listing.getState().contains(pyatspi.STATE_SHOWING), "the locked list dropped down"
+        assert not listing.getState().contains(pyatspi.STATE_SHOWING), \
+            "the locked list dropped down"
 
         program.choose(1, 1)
         listing.queryTable().addRowSelection(6)
