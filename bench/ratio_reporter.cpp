@@ -22,6 +22,11 @@ const std::vector<std::pair<std::string, std::string>> Pairs = {
     {"ComputeFlow/panel", "ComputeFlow/plain"},
     {"ComputeVelocity/panel", "ComputeVelocity/plain"},
     {"ComputeArea/panel", "ComputeArea/plain"},
+    {"FrictionFactor/core", "FrictionFactor/double"},
+    {"SizeRoundDuct/core", "SizeRoundDuct/double"},
+    {"Schedule10000/core", "Schedule10000/double"},
+    {"ScheduleCsvWrite/core", "ScheduleCsvWrite/plain"},
+    {"ScheduleCsvRead/core", "ScheduleCsvRead/plain"},
 };
 
 // Keeps the CPU time per iteration of every benchmark; with repetitions, their median.

@@ -17,6 +17,14 @@ Extended CheckRange(Extended result) {
 
 }  // namespace
 
+Extended Add(Extended a, Extended b) {
+    return CheckRange(a + b);
+}
+
+Extended Subtract(Extended a, Extended b) {
+    return CheckRange(a - b);
+}
+
 Extended Multiply(Extended a, Extended b) {
     return CheckRange(a * b);
 }

@@ -7,6 +7,10 @@
 
 namespace vetrolan {
 
+// a + b and a − b; EOverflow when the result is beyond the largest finite number.
+Extended Add(Extended a, Extended b);
+Extended Subtract(Extended a, Extended b);
+
 // a × b; EOverflow when the product is beyond the largest finite number.
 Extended Multiply(Extended a, Extended b);
 

@@ -47,4 +47,10 @@ class EOverflow : public EMathError {
     EOverflow() : EMathError("Floating point overflow") {}
 };
 
+// No standard size meets a sizing target, not even the largest.
+class ENoStandardSize : public Exception {
+  public:
+    ENoStandardSize() : Exception("Žádný normový rozměr nevyhovuje!") {}
+};
+
 }  // namespace vetrolan

@@ -21,32 +21,12 @@
 
 using namespace vetrolan;
 using vetrolan::fuzz::Require;
+using vetrolan::fuzz::TByteReader;
 
 namespace {
 
 using enum TPanelField;
 using enum TFieldState;
-
-// Reads the input from the front: one byte per choice, a length byte before each text.
-class TByteReader {
-  public:
-    TByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool AtEnd() const { return at_ >= size_; }
-    unsigned Next() { return AtEnd() ? 0U : data_[at_++]; }
-    std::string Text() {
-        std::size_t length = Next() % 41;
-        std::string text;
-        while (length-- > 0 && !AtEnd()) {
-            text += static_cast<char>(Next());
-        }
-        return text;
-    }
-
-  private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
 
 struct TSnapshot {
     testkit::TFieldTexts fields;

@@ -17,7 +17,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-gate}
 build=$(realpath -m "${2:-$root/build-fuzz}")
-targets=(fuzz_parse_number fuzz_format_number fuzz_panel)
+targets=(fuzz_parse_number fuzz_format_number fuzz_panel fuzz_pressure_loss fuzz_schedule_csv)
 
 case "$mode" in
     gate)

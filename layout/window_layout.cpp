@@ -155,6 +155,8 @@ constexpr auto Controls = std::to_array<TControl>({
     Button("Button3", {528, 141, 81, 23}, u">> V&ypočti V", 8),
     Button("Button4", {528, 173, 81, 23}, u">> Vypočti &v", 9),
     Button("Button5", {528, 253, 81, 23}, u">> Vypočti &S", 10),
+    // In the free space under RadioGroup2: the schedule of duct sections, the last tab stop.
+    Button("Button6", {32, 356, 161, 23}, u"&Rozpis úseků…", 13),
     Bevel("Bevel1", {644, 5, 9, 385}, TBevelEdge::Left, TBevelRelief::Raised, TAnchor::RightBottom),
     Bevel("Bevel3", {653, 325, 190, 9}, TBevelEdge::Top, TBevelRelief::Lowered),
     Image("Image1", {665, 72, 169, 57}, 1, u"dT = Q / (3600 · S · v · c · ρ)"),

@@ -3,8 +3,9 @@
 # Cross-builds the core and its tests for arm64 Linux (software extended type, run under
 # qemu-aarch64) and for Windows with MinGW-w64 (hardware extended type, run under wine64), runs
 # the whole core suite on both (and the MPFR reference tests on arm64), then checks that the
-# digests of large seeded random sets of parses, formats, relations and commands are the same
-# on x86-64 with the hardware type, x86-64 with the software type, arm64 and Windows.
+# digests of large seeded random sets of parses, formats, relations, commands and pressure-loss
+# results with sizing are the same on x86-64 with the hardware type, x86-64 with the software
+# type, arm64 and Windows.
 #
 #   bash scripts/cross_test.sh [NATIVE_BUILD]
 #

@@ -138,6 +138,10 @@ std::optional<char32_t> FilterNumberKey(char32_t key) {
     return passes ? std::optional<char32_t>(key) : std::nullopt;
 }
 
+std::optional<char32_t> FilterSignedNumberKey(char32_t key) {
+    return key == '-' ? std::optional<char32_t>(key) : FilterNumberKey(key);
+}
+
 Extended ParseNumber(std::string_view text, std::string_view separator) {
     return ParseWithSeparator(text, SeparatorOrDefault(separator));
 }

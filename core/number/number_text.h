@@ -26,6 +26,9 @@ void SetDecimalSeparator(std::string_view separator);
 // A typed character: returns it when it may enter a number field (backspace, "," "." and the
 // ten digits), nothing otherwise.
 std::optional<char32_t> FilterNumberKey(char32_t key);
+// The same for a number that may be negative (a temperature, a sum of loss coefficients):
+// the minus sign passes too.
+std::optional<char32_t> FilterSignedNumberKey(char32_t key);
 
 // Parses a number text with the given decimal separator ("." for a text that is no usable
 // separator); the value is exactly rounded to the extended format. Throws EConvertError
@@ -39,5 +42,16 @@ Extended ParseNumber(std::string_view text);
 std::string FormatNumber(Extended value, std::string_view separator);
 // The same with the process-wide separator.
 std::string FormatNumber(Extended value);
+
+// The most decimals that FormatFixed writes.
+inline constexpr int MaxFixedDecimals = 9;
+
+// Writes a finite number with a fixed count of decimals (0 to MaxFixedDecimals), rounded
+// exactly from its binary value, half away from zero; no "-" before a value that rounds to
+// zero. A magnitude of 10^15 or more (with more than four decimals, of 10^(19 - decimals)
+// or more) is written as FormatNumber writes it.
+std::string FormatFixed(Extended value, int decimals, std::string_view separator);
+// The same with the process-wide separator.
+std::string FormatFixed(Extended value, int decimals);
 
 }  // namespace vetrolan

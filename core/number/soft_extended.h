@@ -123,6 +123,24 @@ class TSoftExtended {
         return DivideFinite(negative, a.Unpack(), b.Unpack());
     }
 
+    friend constexpr TSoftExtended operator+(TSoftExtended a, TSoftExtended b) {
+        if (a.IsNan() || b.IsNan() ||
+            (a.IsInfinite() && b.IsInfinite() && a.SignBit() != b.SignBit())) {
+            return QuietNaN();
+        }
+        if (a.IsInfinite() || b.IsZero()) {
+            return a.IsZero() ? FromBits(SignWord(a.SignBit() && b.SignBit()), 0) : a;
+        }
+        if (b.IsInfinite() || a.IsZero()) {
+            return b;
+        }
+        return AddFinite(a.Unpack(), b.Unpack());
+    }
+
+    friend constexpr TSoftExtended operator-(TSoftExtended a, TSoftExtended b) { return a + -b; }
+
+    constexpr TSoftExtended& operator+=(TSoftExtended other) { return *this = *this + other; }
+    constexpr TSoftExtended& operator-=(TSoftExtended other) { return *this = *this - other; }
     constexpr TSoftExtended& operator*=(TSoftExtended other) { return *this = *this * other; }
     constexpr TSoftExtended& operator/=(TSoftExtended other) { return *this = *this / other; }
 
@@ -214,6 +232,41 @@ class TSoftExtended {
             return discarded > half;
         }
         return sticky || (significand & 1) != 0;
+    }
+
+    // x + y for finite non-zero operands. The larger magnitude's significand sits at bits 126
+    // down to 63 of a 128-bit number, the smaller one's below it shifted by the difference of
+    // the exponents; bits shifted out beyond bit 0 only make the sum sticky. A difference
+    // needs borrowing one unit so that the sticky fraction stays positive: x - (y + f) =
+    // (x - y - 1) + (1 - f) for a fraction 0 < f < 1. Exact cancellation gives +0.
+    static constexpr TSoftExtended AddFinite(TUnpacked x, TUnpacked y) {
+        if (y.exponent > x.exponent ||
+            (y.exponent == x.exponent && y.significand > x.significand)) {
+            const TUnpacked larger = y;
+            y = x;
+            x = larger;
+        }
+        constexpr int Headroom = 63;
+        const TUint128 larger{x.significand >> (64 - Headroom), x.significand << Headroom};
+        const int difference = x.exponent - y.exponent;
+        const TUint128 placed{y.significand >> (64 - Headroom), y.significand << Headroom};
+        const int shift = difference < 128 ? difference : 128;
+        const TUint128 smaller = uint128::ShiftRight(placed, shift);
+        const bool sticky = shift == 0     ? false
+                            : shift >= 128 ? true
+                                           : uint128::LowBits(placed, shift) != TUint128{};
+        const int exponent = x.exponent - Headroom;
+        if (x.negative == y.negative) {
+            return RoundToFormat(x.negative, uint128::Add(larger, smaller), exponent, sticky);
+        }
+        TUint128 difference128 = uint128::Subtract(larger, smaller);
+        if (sticky) {
+            difference128 = uint128::Subtract(difference128, {0, 1});
+        }
+        if (difference128 == TUint128{} && !sticky) {
+            return FromBits(0, 0);
+        }
+        return RoundToFormat(x.negative, difference128, exponent, sticky);
     }
 
     // x / y for finite non-zero operands: 65 or 66 quotient bits and a sticky remainder.

@@ -6,7 +6,8 @@ Each scenario starts the program afresh, picks the quantity set and the geometry
 radio items, enters each input either by setting the field's text (EditableText
 SetTextContents) or by pasting it (CopyText, then PasteText into the emptied field), presses
 the command's button, answers a prompt by setting its text and pressing OK, and reads every
-field back through the Text interface.
+field back through the Text interface. A last run opens the schedule of duct sections with its
+button, takes the calculator's duct over into it, and reads the table's headers and cells.
 
 Then it does what a hostile or careless client does: presses every button and radio item,
 sets every field and selects in the size list while a prompt is open (nothing may act, and the
@@ -18,6 +19,7 @@ and past the end, each query under a timeout, so that a hang fails instead of wa
     python3 drive.py <vetrolan> <core_oracle>
 """
 
+import contextlib
 import os
 import subprocess
 import sys
@@ -155,13 +157,26 @@ def check_locked_refuses(field):
     assert text_of(field) == before, "a locked field took " + repr(text_of(field))
 
 
+@contextlib.contextmanager
+def started_program():
+    """The program started afresh with its accessibility on, ended when the block ends."""
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       QT_ACCESSIBILITY="1")
+    process = subprocess.Popen([PROGRAM], env=environment)
+    try:
+        yield process
+    finally:
+        process.terminate()
+        process.wait(timeout=30)
+
+
 class Started:
-    """The program started afresh and found on the accessibility bus, ended on leaving."""
+    """The program started with started_program() and found on the accessibility bus, with its
+    main window and fields; ended on leaving."""
 
     def __enter__(self):
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        self.process = subprocess.Popen([PROGRAM], env=environment)
+        self.running = started_program()
+        self.process = self.running.__enter__()
         try:
             self.application = application_of(self.process)
             self.frame = check_exposure(self.application)
@@ -169,17 +184,12 @@ class Started:
                 field: wait_for(lambda label=label: find_named(self.frame, label), field)
                 for field, label in FIELD_NAMES.items()}
         except BaseException:
-            self.__exit__(None, None, None)
+            self.running.__exit__(*sys.exc_info())
             raise
         return self
 
-    def __exit__(self, *_):
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+    def __exit__(self, *details):
+        return self.running.__exit__(*details)
 
     def shown(self):
         return {field: text_of(node) for field, node in self.fields.items()}
@@ -492,10 +502,50 @@ def check_text_queries():
         print("ok: %s: every text of the window and its dialogs answers at once" % name)
 
 
+SCHEDULE_HEADINGS = ["Úsek", "V [m³/h]", "Tvar", "DN [mm]", "A [mm]", "B [mm]", "L [m]",
+                     "Materiál", "k [mm]", "Σζ [-]", "S [m²]", "v [m/s]", "Dh [mm]", "De [mm]",
+                     "pd [Pa]", "R [Pa/m]", "R·L [Pa]", "Σζ·pd [Pa]", "Δp [Pa]", "ΣΔp [Pa]",
+                     "Chyba"]
+
+
+def check_schedule():
+    """The schedule's window: opened by its button, the calculator's duct taken over, and the
+    table with its headers and cells exposed with their names."""
+    with started_program() as process:
+        application = application_of(process)
+        frame = check_exposure(application)
+        press(find(frame, pyatspi.ROLE_RADIO_BUTTON, QUANTITY_SETS[1]))
+        flow = wait_for(lambda: find_named(frame, FIELD_NAMES["Edit3"]), "Edit3")
+        wait_for(lambda: not flow.getState().contains(pyatspi.STATE_READ_ONLY), "Edit3 open")
+        enter(flow, "1200", "set")
+        enter(find_named(frame, FIELD_NAMES["Edit5"]), "250", "set")
+        press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Rozpis úseků…"))
+        window = wait_for(lambda: find(application, pyatspi.ROLE_FRAME, "Rozpis úseků – bez názvu"),
+                          "the schedule's window")
+        press(wait_for(lambda: find(window, pyatspi.ROLE_PUSH_BUTTON, "Převzít z kalkulačky"),
+                       "the take-over button"))
+        table = wait_for(lambda: find(window, pyatspi.ROLE_TABLE, "Tabulka úseků"), "the table")
+        cells = table.queryTable()
+        wait_for(lambda: cells.nRows == 1, "the section taken over")
+        assert cells.nColumns == len(SCHEDULE_HEADINGS), "columns: %d" % cells.nColumns
+        headings = [cells.getColumnHeader(column).name for column in range(cells.nColumns)]
+        assert headings == SCHEDULE_HEADINGS, "the headers read " + repr(headings)
+        shown = {SCHEDULE_HEADINGS[column]: cells.getAccessibleAt(0, column).name
+                 for column in range(cells.nColumns)}
+        expected = {"Úsek": "Úsek 1", "V [m³/h]": "1200", "Tvar": "kruhový", "DN [mm]": "250",
+                    "Materiál": "pozinkovaný plech", "k [mm]": "0,15",
+                    "Chyba": "Chybí délka L."}
+        for heading, text in expected.items():
+            assert shown[heading] == text, "%s reads %r, not %r" % (heading, shown[heading], text)
+        print("ok: the schedule's table: %s" % ", ".join(
+            "%s=%s" % (heading, shown[heading]) for heading in expected))
+
+
 def main():
     for scenario in SCENARIOS:
         run_scenario(*scenario)
     print("all %d scenarios compute as the core does" % len(SCENARIOS))
+    check_schedule()
     check_nothing_acts_under_a_prompt()
     check_size_list_selection()
     check_text_queries()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints one digest line per kind of result for large seeded random sets: parsed values,
-// formatted texts, relation results and whole commands on a scripted panel, each with its
-// fault class. Builds of the core for different platforms and with either extended type must
-// print the same lines; the test command compares them.
+// formatted texts, relation results, whole commands on a scripted panel and the pressure loss
+// with sizing, each with its fault class. Builds of the core for different platforms and with
+// either extended type must print the same lines; the test command compares them.
 //
 //   results_digest [count]     (the seed: VETROLAN_SEED, or the default below)
 #include <array>
@@ -12,14 +12,18 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/arithmetic.h"
 #include "core/commands.h"
 #include "core/duct_panel.h"
 #include "core/exceptions.h"
+#include "core/logarithm.h"
 #include "core/number/extended.h"
 #include "core/number/number_text.h"
+#include "core/pressure_loss.h"
 #include "core/relations.h"
+#include "core/standard_sizes.h"
 #include "tests/support/panel_snapshot.h"
 #include "tests/support/scripted_host.h"
 
@@ -167,7 +171,7 @@ using TRelation2 = Extended (*)(Extended, Extended);
 using TRelation3 = Extended (*)(Extended, Extended, Extended);
 
 void DigestRelations(std::uint64_t seed, int count) {
-    static constexpr std::array<TRelation2, 10> pairs = {
+    static constexpr std::array<TRelation2, 12> pairs = {
         RectArea,
         SecondDimension,
         FlowFormPower,
@@ -177,7 +181,9 @@ void DigestRelations(std::uint64_t seed, int count) {
         FlowFromVelocityEnteredArea,
         VelocityFromFlow,
         AreaFromFlow,
-        [](Extended a, Extended b) { return Multiply(a, b); }};
+        [](Extended a, Extended b) { return Multiply(a, b); },
+        [](Extended a, Extended b) { return Add(a, b); },
+        [](Extended a, Extended b) { return Subtract(a, b); }};
     static constexpr std::array<TRelation3, 4> triples = {HeatBalancePower, HeatBalanceTempDiff,
                                                           HeatBalanceVelocity, HeatBalanceArea};
     TRandom random(seed + 3);
@@ -198,6 +204,80 @@ void DigestRelations(std::uint64_t seed, int count) {
         }
     }
     digest.Print("relations");
+}
+
+// A duct quantity as a user types it: up to six digits with up to three decimals, now and then
+// any value or zero.
+Extended DuctValue(TRandom& random) {
+    if (random.Chance(5)) {
+        return random.Chance(50) ? AnyValue(random) : Extended{0};
+    }
+    static constexpr std::array<int, 4> scales = {1, 10, 100, 1000};
+    // Two statements: the order of evaluation of arguments differs between compilers.
+    const int digits = random.Below(1000000) + 1;
+    return Divide(digits, scales[static_cast<std::size_t>(random.Below(4))]);
+}
+
+// The quantities of one result in order, or the message of its failure.
+void AddValues(TDigest& digest, const std::function<std::vector<Extended>()>& compute) {
+    try {
+        for (const Extended value : compute()) {
+            digest.Add(value);
+        }
+    } catch (const Exception& failure) {
+        digest.Add(failure.Message());
+    }
+}
+
+std::vector<Extended> Quantities(const TDuctFlow& flow) {
+    return {flow.velocity,       flow.hydraulicDiameter, flow.reynoldsNumber,
+            flow.frictionFactor, flow.velocityPressure,  flow.lossPerMetre};
+}
+
+std::vector<Extended> Quantities(const TSizingResult& result) {
+    return {result.size, result.velocity, result.lossPerMetre, result.velocityPressure,
+            result.aspectRatio};
+}
+
+// log10 over every value, the air state, the diameters, λ, the loss of whole ducts and
+// sections, and, for one case in twenty, the sizing of a round and a rectangular duct.
+void DigestPressureLoss(std::uint64_t seed, int count) {
+    TRandom random(seed + 5);
+    TDigest digest;
+    for (int i = 0; i < count; ++i) {
+        const Extended any = AnyValue(random);
+        AddOutcome(digest, [any] { return Log10(any); });
+        const Extended temperature = Divide(random.Below(2000) - 500, 10);
+        const Extended flow = DuctValue(random);
+        const Extended a = DuctValue(random);
+        const Extended b = DuctValue(random);
+        const Extended k = random.Chance(10) ? WallRoughness(TDuctMaterial::dmFlexible)
+                                             : Divide(random.Below(300), 1000);
+        TAirState air{};
+        try {
+            air = AirStateAt(temperature);
+        } catch (const Exception& failure) {
+            digest.Add(failure.Message());
+            continue;
+        }
+        for (const Extended value : {air.density, air.dynamicViscosity, air.kinematicViscosity}) {
+            digest.Add(value);
+        }
+        AddOutcome(digest, [=] { return EquivalentDiameter(a, b); });
+        AddOutcome(digest, [=] { return FrictionFactor(flow, k, a); });
+        AddValues(digest, [&] { return Quantities(RoundDuctFlow(flow, a, k, air)); });
+        AddValues(digest, [&] { return Quantities(RectDuctFlow(flow, a, b, k, air)); });
+        const Extended zeta = Divide(random.Below(100), 10);
+        AddOutcome(digest, [=] { return SectionLoss(a, b, zeta, flow); });
+        if (i % 20 == 0) {
+            const TSizingTarget target{
+                random.Chance(70) ? std::optional(Divide(a, 1000)) : std::nullopt,
+                random.Chance(50) ? std::optional(Divide(b, 10000)) : std::nullopt};
+            AddValues(digest, [&] { return Quantities(SizeRoundDuct(flow, target, k, air)); });
+            AddValues(digest, [&] { return Quantities(SizeRectDuct(flow, b, target, k, air)); });
+        }
+    }
+    digest.Print("pressure loss");
 }
 
 void DigestCommands(std::uint64_t seed, int count) {
@@ -248,5 +328,6 @@ int main(int argc, char** argv) {
     vetrolan::digest::DigestFormatting(seed, count);
     vetrolan::digest::DigestRelations(seed, count);
     vetrolan::digest::DigestCommands(seed, count);
+    vetrolan::digest::DigestPressureLoss(seed, count);
     return 0;
 }

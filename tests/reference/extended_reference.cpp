@@ -234,11 +234,30 @@ Extended TRefNumber::ToExtended() const {
     return negative ? -magnitude : magnitude;
 }
 
-TRefNumber RefMultiply(const TRefNumber& a, const TRefNumber& b) {
+namespace {
+
+// One operation of MPFR, rounded once into the format; ftOverflow beyond its range.
+using TMpfrOperation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+
+TRefNumber RoundedOnce(TMpfrOperation operation, const TRefNumber& a, const TRefNumber& b) {
     TRefNumber result;
-    Settle(result.Raw(), mpfr_mul(result.Raw(), a.Raw(), b.Raw(), MPFR_RNDN));
+    Settle(result.Raw(), operation(result.Raw(), a.Raw(), b.Raw(), MPFR_RNDN));
     RaiseIfOverflow(result);
     return result;
+}
+
+}  // namespace
+
+TRefNumber RefAdd(const TRefNumber& a, const TRefNumber& b) {
+    return RoundedOnce(mpfr_add, a, b);
+}
+
+TRefNumber RefSubtract(const TRefNumber& a, const TRefNumber& b) {
+    return RoundedOnce(mpfr_sub, a, b);
+}
+
+TRefNumber RefMultiply(const TRefNumber& a, const TRefNumber& b) {
+    return RoundedOnce(mpfr_mul, a, b);
 }
 
 TRefNumber RefDivide(const TRefNumber& a, const TRefNumber& b) {

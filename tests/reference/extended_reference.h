@@ -59,6 +59,8 @@ class TRefNumber {
 };
 
 // The faulting arithmetic: each result rounded once; EReferenceFault as the calculator faults.
+TRefNumber RefAdd(const TRefNumber& a, const TRefNumber& b);
+TRefNumber RefSubtract(const TRefNumber& a, const TRefNumber& b);
 TRefNumber RefMultiply(const TRefNumber& a, const TRefNumber& b);
 TRefNumber RefDivide(const TRefNumber& a, const TRefNumber& b);
 TRefNumber RefSquareRoot(const TRefNumber& a);

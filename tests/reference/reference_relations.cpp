@@ -18,6 +18,29 @@ TRef operator/(const TRef& a, const TRef& b) {
     return RefDivide(a, b);
 }
 
+TRef operator+(const TRef& a, const TRef& b) {
+    return RefAdd(a, b);
+}
+
+TRef Positive(const TRef& value) {
+    if (!mpfr_number_p(value.Raw()) || mpfr_sgn(value.Raw()) < 0) {
+        throw EReferenceFault{TFault::ftInvalidOp};
+    }
+    if (mpfr_zero_p(value.Raw())) {
+        throw EReferenceFault{TFault::ftZeroDivide};
+    }
+    return value;
+}
+
+// The absolute temperature (100 t + 27315) / 100, which must be above zero.
+TRef Kelvin(const TRef& temperature) {
+    const TRef kelvin = (temperature * Integer(100) + Integer(27315)) / Integer(100);
+    if (mpfr_sgn(kelvin.Raw()) <= 0) {
+        throw EReferenceFault{TFault::ftInvalidOp};
+    }
+    return kelvin;
+}
+
 }  // namespace
 
 TRef RefRoundArea(const TRef& dn) {
@@ -85,6 +108,56 @@ TRef RefVelocityFromFlow(const TRef& flow, const TRef& s) {
 
 TRef RefAreaFromFlow(const TRef& flow, const TRef& v) {
     return flow / (v * Integer(3600));
+}
+
+TRefAirState RefAirState(const TRef& temperature) {
+    const TRef kelvin = Kelvin(temperature);
+    const TRef density =
+        Integer(101325) * Integer(289644) / (Integer(831432) * Integer(100) * kelvin);
+    const TRef threeHalves = kelvin * RefSquareRoot(kelvin);
+    const TRef viscosity =
+        Integer(1458) * threeHalves / (kelvin + Integer(1104) / Integer(10)) / Integer(1000000000);
+    return {density, viscosity, viscosity / density};
+}
+
+TRef RefRectHydraulicDiameter(const TRef& a, const TRef& b) {
+    Positive(a);
+    Positive(b);
+    return a * b * Integer(2) / (a + b);
+}
+
+TRef RefEquivalentDiameter(const TRef& a, const TRef& b) {
+    Positive(a);
+    Positive(b);
+    const TRef root = RefSquareRoot(a * b);
+    const TRef fiveEighths = root * RefSquareRoot(RefSquareRoot(root));
+    const TRef quarterOfSum = RefSquareRoot(RefSquareRoot(a + b));
+    return Integer(130) * fiveEighths / quarterOfSum / Integer(100);
+}
+
+TRef RefVelocityPressure(const TRef& density, const TRef& v) {
+    return density * v * v / Integer(2);
+}
+
+TRef RefReynoldsNumber(const TRef& v, const TRef& dh, const TRef& kinematicViscosity) {
+    Positive(v);
+    Positive(dh);
+    return v * dh / Integer(1000) / kinematicViscosity;
+}
+
+TRef RefLaminarFrictionFactor(const TRef& re) {
+    return Integer(64) / Positive(re);
+}
+
+TRef RefLossPerMetre(const TRef& frictionFactor, const TRef& dh, const TRef& velocityPressure) {
+    Positive(dh);
+    return frictionFactor * Integer(1000) / dh * velocityPressure;
+}
+
+TRef RefSectionLoss(const TRef& lossPerMetre, const TRef& length, const TRef& zetaSum,
+                    const TRef& velocityPressure) {
+    Positive(length);
+    return lossPerMetre * length + zetaSum * velocityPressure;
 }
 
 }  // namespace vetrolan::reference

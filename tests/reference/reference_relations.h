@@ -28,4 +28,21 @@ TRef RefFlowFromVelocityEnteredArea(const TRef& v, const TRef& s);
 TRef RefVelocityFromFlow(const TRef& flow, const TRef& s);
 TRef RefAreaFromFlow(const TRef& flow, const TRef& v);
 
+// The air state and the pressure loss, with the same checks of their inputs: a negative or
+// non-finite dimension, flow or length is ftInvalidOp, a zero one ftZeroDivide.
+struct TRefAirState {
+    TRef density;
+    TRef dynamicViscosity;
+    TRef kinematicViscosity;
+};
+TRefAirState RefAirState(const TRef& temperature);
+TRef RefRectHydraulicDiameter(const TRef& a, const TRef& b);
+TRef RefEquivalentDiameter(const TRef& a, const TRef& b);
+TRef RefVelocityPressure(const TRef& density, const TRef& v);
+TRef RefReynoldsNumber(const TRef& v, const TRef& dh, const TRef& kinematicViscosity);
+TRef RefLaminarFrictionFactor(const TRef& re);
+TRef RefLossPerMetre(const TRef& frictionFactor, const TRef& dh, const TRef& velocityPressure);
+TRef RefSectionLoss(const TRef& lossPerMetre, const TRef& length, const TRef& zetaSum,
+                    const TRef& velocityPressure);
+
 }  // namespace vetrolan::reference

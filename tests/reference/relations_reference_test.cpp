@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "core/arithmetic.h"
+#include "core/pressure_loss.h"
 #include "core/relations.h"
 #include "tests/reference/outcome.h"
 #include "tests/reference/random_inputs.h"
@@ -21,7 +22,7 @@
 namespace vetrolan::reference {
 namespace {
 
-using TInputs = std::array<Extended, 3>;
+using TInputs = std::array<Extended, 4>;
 
 struct TRelationCase {
     const char* name;
@@ -85,6 +86,40 @@ const TRelationCase RelationCases[] = {
      [](const TInputs& x) { return RefVelocityFromFlow(ExactValue(x[0]), ExactValue(x[1])); }},
     {"AreaFromFlow", 2, [](const TInputs& x) { return AreaFromFlow(x[0], x[1]); },
      [](const TInputs& x) { return RefAreaFromFlow(ExactValue(x[0]), ExactValue(x[1])); }},
+    {"AirDensity", 1, [](const TInputs& x) { return AirStateAt(x[0]).density; },
+     [](const TInputs& x) { return RefAirState(ExactValue(x[0])).density; }},
+    {"AirDynamicViscosity", 1, [](const TInputs& x) { return AirStateAt(x[0]).dynamicViscosity; },
+     [](const TInputs& x) { return RefAirState(ExactValue(x[0])).dynamicViscosity; }},
+    {"AirKinematicViscosity", 1,
+     [](const TInputs& x) { return AirStateAt(x[0]).kinematicViscosity; },
+     [](const TInputs& x) { return RefAirState(ExactValue(x[0])).kinematicViscosity; }},
+    {"RectHydraulicDiameter", 2, [](const TInputs& x) { return RectHydraulicDiameter(x[0], x[1]); },
+     [](const TInputs& x) { return RefRectHydraulicDiameter(ExactValue(x[0]), ExactValue(x[1])); }},
+    {"EquivalentDiameter", 2, [](const TInputs& x) { return EquivalentDiameter(x[0], x[1]); },
+     [](const TInputs& x) { return RefEquivalentDiameter(ExactValue(x[0]), ExactValue(x[1])); }},
+    {"VelocityPressure", 2, [](const TInputs& x) { return VelocityPressure(x[0], x[1]); },
+     [](const TInputs& x) { return RefVelocityPressure(ExactValue(x[0]), ExactValue(x[1])); }},
+    {"ReynoldsNumber", 3, [](const TInputs& x) { return ReynoldsNumber(x[0], x[1], x[2]); },
+     [](const TInputs& x) {
+         return RefReynoldsNumber(ExactValue(x[0]), ExactValue(x[1]), ExactValue(x[2]));
+     }},
+    // Below the laminar limit λ = 64 / Re whatever k and Dh (positive) are.
+    {"LaminarFrictionFactor", 1,
+     [](const TInputs& x) {
+         return FrictionFactor(x[0] < LaminarReynoldsLimit ? x[0] : -x[0], 1, 100);
+     },
+     [](const TInputs& x) {
+         return RefLaminarFrictionFactor(ExactValue(x[0] < LaminarReynoldsLimit ? x[0] : -x[0]));
+     }},
+    {"LossPerMetre", 3, [](const TInputs& x) { return LossPerMetre(x[0], x[1], x[2]); },
+     [](const TInputs& x) {
+         return RefLossPerMetre(ExactValue(x[0]), ExactValue(x[1]), ExactValue(x[2]));
+     }},
+    {"SectionLoss", 4, [](const TInputs& x) { return SectionLoss(x[0], x[1], x[2], x[3]); },
+     [](const TInputs& x) {
+         return RefSectionLoss(ExactValue(x[0]), ExactValue(x[1]), ExactValue(x[2]),
+                               ExactValue(x[3]));
+     }},
 };
 
 // Names the case in the test's output instead of dumping its bytes.
@@ -130,7 +165,7 @@ TEST_P(TRelationReferenceTest, AgreesOnValuesAndFaults) {
     TOutcomeTally tally;
     int mismatches = 0;
     for (int run = 0; run < 20000; ++run) {
-        const TInputs inputs = {RelationInput(random), RelationInput(random),
+        const TInputs inputs = {RelationInput(random), RelationInput(random), RelationInput(random),
                                 RelationInput(random)};
         const TOutcome core = CoreOutcome([&] { return relation.core(inputs); });
         const TOutcome reference = ReferenceOutcome([&] { return relation.reference(inputs); });

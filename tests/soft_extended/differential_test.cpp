@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The software extended type against the x87 unit, bit for bit: products, quotients and
-// square roots of seeded random operands weighted towards the cases where rounding is hard.
-// The number of operands per operation is --operands=N (ten million unless told).
+// The software extended type against the x87 unit, bit for bit: products, quotients,
+// sums, differences and square roots of seeded random operands weighted towards the cases where
+// rounding is hard. The number of operands per operation is --operands=N (ten million unless told).
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -102,6 +102,16 @@ TEST(SoftExtendedDifferentialTest, QuotientsMatchTheX87Unit) {
                            std::divides<TSoftExtended>());
 }
 
+TEST(SoftExtendedDifferentialTest, SumsMatchTheX87Unit) {
+    CompareBinaryOperation("sum", " + ", 105, AddOperands, std::plus<long double>(),
+                           std::plus<TSoftExtended>());
+}
+
+TEST(SoftExtendedDifferentialTest, DifferencesMatchTheX87Unit) {
+    CompareBinaryOperation("difference", " - ", 106, AddOperands, std::minus<long double>(),
+                           std::minus<TSoftExtended>());
+}
+
 TEST(SoftExtendedDifferentialTest, SquareRootsMatchTheX87Unit) {
     auto random = testkit::SeededGenerator(103);
     std::cout << "square roots: " << OperandCount << " operands\n";
@@ -154,6 +164,8 @@ TEST(SoftExtendedTest, SpecialOperandsFollowTheX87Unit) {
         for (const long double b : values) {
             disagreements.Check(Hex(a) + " * " + Hex(b), a * b, ToSoft(a) * ToSoft(b));
             disagreements.Check(Hex(a) + " / " + Hex(b), a / b, ToSoft(a) / ToSoft(b));
+            disagreements.Check(Hex(a) + " + " + Hex(b), a + b, ToSoft(a) + ToSoft(b));
+            disagreements.Check(Hex(a) + " - " + Hex(b), a - b, ToSoft(a) - ToSoft(b));
         }
     }
     EXPECT_TRUE((ToSoft(std::nanl("")) <=> ToSoft(1.0L)) == std::partial_ordering::unordered);

@@ -239,6 +239,84 @@ long double DenormalOperand(TGenerator& random) {
     return FromFields(false, 0, random() >> Uniform(random, 1, 63));
 }
 
+// Operands of a sum at exponent distance difference: the larger one's exponent anywhere the
+// smaller one stays in the normal range.
+TPair RandomSum(TGenerator& random, int difference) {
+    const auto [ea, eb] = SplitDifference(random, difference);
+    return {Scaled(RandomSign(random), Normalized(random), ea),
+            Scaled(RandomSign(random), Normalized(random), eb)};
+}
+
+// a and an odd multiple of half a's last unit, short or long, or half a unit with bits far
+// below it: sums at an exact tie or a hair off it, with the sign of b against a differences at
+// one, carries and borrows across a power of two included.
+TPair HalfwaySum(TGenerator& random) {
+    const int ea = Uniform(random, LowestExponent + 70, HighestExponent);
+    const std::uint64_t significand =
+        Chance(random, 0.25) ? IntegerBit + static_cast<std::uint64_t>(Uniform(random, 0, 2))
+        : Chance(random, 0.25)
+            ? ~std::uint64_t{0} - static_cast<std::uint64_t>(Uniform(random, 0, 2))
+            : Normalized(random);
+    const int below = Chance(random, 0.5) ? 1 : Uniform(random, 2, 4);
+    if (Chance(random, 0.5)) {
+        // Half a unit (or a quarter, an eighth) and a few bits far below it that only the
+        // sticky bit keeps: the tie broken one way or, for a difference, with a borrow.
+        const std::uint64_t tail = random() >> Uniform(random, 1, 63);
+        return {Scaled(RandomSign(random), significand, ea),
+                Scaled(RandomSign(random), IntegerBit | tail, ea - below - 63)};
+    }
+    const int bits = Uniform(random, 1, 64);
+    return {Scaled(RandomSign(random), significand, ea),
+            Scaled(RandomSign(random), OddOfLength(random, bits), ea - below)};
+}
+
+// Nearly equal magnitudes of opposite signs: the difference cancels most or all of the bits,
+// at the same exponent or across a power of two, denormal differences included.
+TPair CancellingSum(TGenerator& random) {
+    const int ea = Chance(random, 0.2) ? Uniform(random, LowestExponent, LowestExponent + 70)
+                                       : Uniform(random, LowestExponent, HighestExponent);
+    const std::uint64_t a = Normalized(random);
+    const bool negative = RandomSign(random);
+    if (Chance(random, 0.3)) {  // 2^k against a number just below it
+        const std::uint64_t below = ~std::uint64_t{0} - (random() >> Uniform(random, 1, 63));
+        return {Scaled(negative, IntegerBit, ea), Scaled(!negative, below, ea - 1)};
+    }
+    const std::uint64_t offset = random() >> Uniform(random, 0, 63);
+    const std::uint64_t b = (a - offset) | IntegerBit;
+    return {Scaled(negative, a, ea), Scaled(!negative, b, ea)};
+}
+
+// The smallest numbers: denormal and near-normal operands whose sums and differences cross
+// between the denormal and the normal range.
+TPair DenormalSum(TGenerator& random) {
+    const auto small = [&random] {
+        return Chance(random, 0.5)
+                   ? FromFields(RandomSign(random), 0, random() >> Uniform(random, 0, 63))
+                   : FromFields(RandomSign(random), Uniform(random, 1, 3), Normalized(random));
+    };
+    return {small(), small()};
+}
+
+// A number against one far below it, beyond the significand: only the sticky bit is left of
+// the smaller one, and a borrow can take the result below a power of two.
+TPair StickySum(TGenerator& random) {
+    const int difference = Uniform(random, 64, 200);
+    const auto [ea, eb] = SplitDifference(random, difference);
+    const std::uint64_t significand = Chance(random, 0.5) ? IntegerBit : Normalized(random);
+    return {Scaled(RandomSign(random), significand, ea),
+            Scaled(RandomSign(random), Normalized(random), eb)};
+}
+
+// The largest numbers against numbers close to them or to their last unit: overflow of sums.
+TPair NearOverflowSum(TGenerator& random) {
+    const std::uint64_t nearTop =
+        ~std::uint64_t{0} - static_cast<std::uint64_t>(Uniform(random, 0, 3));
+    const bool negative = RandomSign(random);
+    return {Scaled(negative, nearTop, HighestExponent),
+            Scaled(Chance(random, 0.8) ? negative : !negative, Normalized(random),
+                   HighestExponent - Uniform(random, 0, 66))};
+}
+
 }  // namespace
 
 long double FromFields(bool negative, int biasedExponent, std::uint64_t significand) {
@@ -299,6 +377,33 @@ TPair DivideOperands(TGenerator& random) {
         default:
             return RandomQuotient(
                 random, Uniform(random, SmallestDenormalResult - 70, SmallestNormalResult));
+    }
+}
+
+TPair AddOperands(TGenerator& random) {
+    switch (Uniform(random, 0, 9)) {
+        case 0:
+            return {AnyEncoding(random), AnyEncoding(random)};
+        case 1:
+            return RandomSum(random, Uniform(random, 0, 70));
+        case 2:
+        case 3:
+            return HalfwaySum(random);
+        case 4:
+        case 5:
+            return CancellingSum(random);
+        case 6:
+            return DenormalSum(random);
+        case 7:
+            return StickySum(random);
+        case 8:
+            return NearOverflowSum(random);
+        default: {
+            const long double zero = SignedZero(random);
+            const long double other =
+                Chance(random, 0.7) ? AnyEncoding(random) : SignedZero(random);
+            return Chance(random, 0.5) ? TPair{zero, other} : TPair{other, zero};
+        }
     }
 }
 

@@ -19,6 +19,7 @@ struct TPair {
 
 TPair MultiplyOperands(TGenerator& random);
 TPair DivideOperands(TGenerator& random);
+TPair AddOperands(TGenerator& random);
 long double SquareRootOperand(TGenerator& random);
 
 // The number with the given sign, biased exponent (0 to 0x7FFE) and significand.

@@ -105,6 +105,8 @@ inline std::string FailureOf(const std::function<void()>& run) {
         return "EOverflow: " + failure.Message();
     } catch (const EConvertError& failure) {
         return "EConvertError: " + failure.Message();
+    } catch (const ENoStandardSize& failure) {
+        return "ENoStandardSize: " + failure.Message();
     }
     return "none";
 }

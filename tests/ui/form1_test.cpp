@@ -475,12 +475,13 @@ class TForm1Test : public testui::TWindowTest {
         QTest::addColumn<int>("geometry");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("round: the disabled size list is passed over")
-            << 0 << QStringList{"Edit2",   "Edit3",   "Edit4",   "Edit5",   "Button1", "Button2",
-                                "Button3", "Button4", "Button5", "group 1", "group 2", "Edit1"};
+            << 0 << QStringList{"Edit2",   "Edit3",   "Edit4",   "Edit5",   "Button1",
+                                "Button2", "Button3", "Button4", "Button5", "group 1",
+                                "group 2", "Button6", "Edit1"};
         QTest::newRow("rectangular: the size list is visited")
             << 1 << QStringList{"Edit2",   "Edit3",   "Edit4",   "Edit5",   "ComboBox1",
                                 "Button1", "Button2", "Button3", "Button4", "Button5",
-                                "group 1", "group 2", "Edit1"};
+                                "group 1", "group 2", "Button6", "Edit1"};
     }
 
     void tabOrder() {

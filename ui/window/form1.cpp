@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -24,6 +25,7 @@
 #include "ui/dialogs/error_message.h"
 #include "ui/dialogs/failure_display.h"
 #include "ui/dialogs/value_prompt.h"
+#include "ui/schedule/schedule_window.h"
 #include "ui/window/program_resources.h"
 
 namespace vetrolan {
@@ -64,6 +66,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 TForm1::~TForm1() {
+    delete schedule_;  // before the panel, whose duct it takes over
     // The controls outlive this part of the window: none of their last signals may reach it.
     for (QObject* child : findChildren<QObject*>()) {
         QObject::disconnect(child, nullptr, this, nullptr);
@@ -113,12 +116,13 @@ void TForm1::ConnectEvents() {
     ConnectInputs();
     connect(controls_.RadioGroup1, &TRadioGroup::ItemIndexChanged, this, &TForm1::RadioGroup1Click);
     connect(controls_.RadioGroup2, &TRadioGroup::ItemIndexChanged, this, &TForm1::RadioGroup2Click);
-    const std::array<std::pair<TPushButton*, void (TForm1::*)()>, 5> clicks = {{
+    const std::array<std::pair<TPushButton*, void (TForm1::*)()>, 6> clicks = {{
         {controls_.Button1, &TForm1::Button1Click},
         {controls_.Button2, &TForm1::Button2Click},
         {controls_.Button3, &TForm1::Button3Click},
         {controls_.Button4, &TForm1::Button4Click},
         {controls_.Button5, &TForm1::Button5Click},
+        {controls_.Button6, &TForm1::Button6Click},
     }};
     for (const auto& [button, click] : clicks) {
         connect(button, &QPushButton::clicked, this, [this, click = click] {
@@ -195,6 +199,33 @@ void TForm1::Button4Click() {
 
 void TForm1::Button5Click() {
     Guarded([this] { ComputeArea(Panel()); });
+}
+
+TScheduleWindow* TForm1::ScheduleWindow() const {
+    return schedule_;
+}
+
+// Opens the schedule's window, or raises it when it is open. It is built only now, so that
+// nothing of it costs the start-up.
+void TForm1::Button6Click() {
+    if (schedule_ == nullptr) {
+        schedule_ = new TScheduleWindow(Panel(), this);
+        schedule_->setWindowFlag(Qt::Window);
+        schedule_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    schedule_->show();
+    schedule_->raise();
+    schedule_->activateWindow();
+}
+
+// The schedule is closed first, so that its unsaved changes are asked about; a cancel there
+// keeps both windows open.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (schedule_ != nullptr && schedule_->isVisible() && !schedule_->close()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 bool TForm1::DropsRefusedCharacter(const QKeyEvent& event) const {
@@ -417,7 +448,7 @@ bool TForm1::PressesAccelerator(const QKeyEvent& event) {
         return false;
     }
     for (TPushButton* button : {controls_.Button1, controls_.Button2, controls_.Button3,
-                                controls_.Button4, controls_.Button5}) {
+                                controls_.Button4, controls_.Button5, controls_.Button6}) {
         if (button->AcceleratorKey() == event.key() && button->isEnabled()) {
             button->click();
             return true;

@@ -5,6 +5,7 @@
 // error message.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -18,6 +19,8 @@
 class QKeyEvent;
 
 namespace vetrolan {
+
+class TScheduleWindow;
 
 class TForm1 : public QWidget, public TPanelHost {
     Q_OBJECT
@@ -51,6 +54,9 @@ class TForm1 : public QWidget, public TPanelHost {
     void SelectorsChanged(const TDuctPanel& panel) override;
     void SizeListChanged(const TDuctPanel& panel) override;
 
+    // The schedule of duct sections, once it has been opened; none before.
+    TScheduleWindow* ScheduleWindow() const;
+
     // The background colour of an input control in a state.
     static QColor StateColour(TFieldState state);
 
@@ -60,6 +66,7 @@ class TForm1 : public QWidget, public TPanelHost {
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // The event handlers.
@@ -70,6 +77,7 @@ class TForm1 : public QWidget, public TPanelHost {
     void Button3Click();
     void Button4Click();
     void Button5Click();
+    void Button6Click();
     bool Edit1KeyPress(QKeyEvent& event);  // true: the character is dropped
     bool Edit2KeyPress(QKeyEvent& event);
     bool Edit3KeyPress(QKeyEvent& event);
@@ -105,6 +113,7 @@ class TForm1 : public QWidget, public TPanelHost {
 
     TForm1Controls controls_;
     std::unique_ptr<TDuctPanel> panel_;
+    QPointer<TScheduleWindow> schedule_;  // created when first asked for
 };
 
 }  // namespace vetrolan

@@ -179,6 +179,7 @@ void BindMembers(const QWidget& form, TForm1Controls& controls) {
     VETROLAN_BIND(Button3);
     VETROLAN_BIND(Button4);
     VETROLAN_BIND(Button5);
+    VETROLAN_BIND(Button6);
     VETROLAN_BIND(Label1);
     VETROLAN_BIND(Label2);
     VETROLAN_BIND(Label3);

@@ -36,6 +36,7 @@ struct TForm1Controls {
     TPushButton* Button3 = nullptr;
     TPushButton* Button4 = nullptr;
     TPushButton* Button5 = nullptr;
+    TPushButton* Button6 = nullptr;  // opens the schedule of duct sections
 
     // The labels; Label30 (S) and Label29 (B) show the results.
     QLabel* Label1 = nullptr;

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The decimal logarithm in the extended type, built from + − × ÷ alone, so that it gives the
+// same bits wherever the core runs.
+#pragma once
+
+#include "core/number/extended.h"
+
+namespace vetrolan {
+
+// log10(x) for every positive finite x, denormals included, within one unit in the last place
+// of the exact value; EZeroDivide for 0, EInvalidOp for a negative x, an infinity or a NaN.
+Extended Log10(Extended x);
+
+}  // namespace vetrolan

@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/schedule/schedule_csv.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+#include "core/number/number_text.h"
+#include "core/schedule/schedule_columns.h"
+
+namespace vetrolan {
+
+namespace {
+
+// The file's columns: the table's, with the air temperature after the inputs.
+struct TFileColumn {
+    std::optional<TScheduleColumn> column;  // none: the temperature
+    std::string heading;
+};
+
+std::vector<TFileColumn> FileColumns() {
+    std::vector<TFileColumn> columns;
+    for (const TColumnInfo& info : ScheduleColumns()) {
+        if (info.column == TScheduleColumn::scArea) {
+            columns.push_back({std::nullopt, std::string(TemperatureHeading)});
+        }
+        columns.push_back({info.column, ColumnHeading(info.column)});
+    }
+    return columns;
+}
+
+std::size_t TemperatureSlot(const std::vector<TFileColumn>& columns) {
+    return static_cast<std::size_t>(
+        std::find_if(columns.begin(), columns.end(),
+                     [](const auto& column) { return !column.column; }) -
+        columns.begin());
+}
+
+// A row whose only field is the air temperature: the row of a file without sections.
+bool IsTemperatureOnly(const TCsvRecord& record, std::size_t temperatureField) {
+    for (std::size_t field = 0; field < record.fields.size(); ++field) {
+        if (field != temperatureField && !record.fields[field].empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsInputColumn(const TFileColumn& column) {
+    return !column.column || ColumnInfo(*column.column).input.has_value();
+}
+
+// The text of a result for the file: 15 digits; a running total only while it is complete.
+std::string FileCellText(const TSchedule& schedule, std::size_t row, TScheduleColumn column,
+                         std::string_view decimal) {
+    if (column == TScheduleColumn::scRunningTotal && !schedule.Outcome(row).totalComplete) {
+        return std::string();
+    }
+    if (column == TScheduleColumn::scRunningTotal && !schedule.Outcome(row).runningTotal) {
+        return std::string();
+    }
+    return CellText(schedule, row, column, TCellText::ctFull, decimal);
+}
+
+// Which file column each field of a record holds, from the header row.
+class THeader {
+  public:
+    THeader(const TCsvRecord& record) : line_(record.line) {
+        const std::vector<TFileColumn> known = FileColumns();
+        for (std::size_t field = 0; field < record.fields.size(); ++field) {
+            const auto match = std::find_if(known.begin(), known.end(), [&](const auto& column) {
+                return column.heading == record.fields[field];
+            });
+            if (match == known.end()) {
+                throw ECsvError(line_, field + 1,
+                                "neznámý sloupec „" + record.fields[field] + "“.");
+            }
+            const auto slot = static_cast<std::size_t>(match - known.begin());
+            if (fields_.contains(slot)) {
+                throw ECsvError(line_, field + 1, "sloupec „" + match->heading + "“ je dvakrát.");
+            }
+            fields_[slot] = field;
+        }
+        for (std::size_t slot = 0; slot < known.size(); ++slot) {
+            if (IsInputColumn(known[slot]) && !fields_.contains(slot)) {
+                throw ECsvError(line_, 0, "chybí sloupec „" + known[slot].heading + "“.");
+            }
+        }
+        width_ = record.fields.size();
+        known_ = known;
+    }
+
+    std::size_t Width() const { return width_; }
+    const std::vector<TFileColumn>& Known() const { return known_; }
+    // The field that holds a known column, where the file has it.
+    std::optional<std::size_t> Field(std::size_t slot) const {
+        const auto found = fields_.find(slot);
+        return found == fields_.end() ? std::nullopt : std::optional<std::size_t>(found->second);
+    }
+
+  private:
+    std::size_t line_;
+    std::size_t width_ = 0;
+    std::vector<TFileColumn> known_;
+    std::map<std::size_t, std::size_t> fields_;  // known column → field
+};
+
+struct TRowReader {
+    const TCsvRecord& record;
+    std::string_view decimal;
+
+    std::optional<Extended> Number(std::size_t field) const {
+        const std::string& text = record.fields[field];
+        if (text.empty()) {
+            return std::nullopt;
+        }
+        try {
+            return ShownValue(ParseNumber(text, decimal));
+        } catch (const Exception&) {
+            throw ECsvError(record.line, field + 1, "„" + text + "“ není číslo.");
+        }
+    }
+};
+
+void ReadInput(TSection& section, TScheduleColumn column, const TRowReader& row,
+               std::size_t field) {
+    const std::string& text = row.record.fields[field];
+    if (column == TScheduleColumn::scRoughness) {
+        section.roughness = row.Number(field);
+        return;
+    }
+    if (column == TScheduleColumn::scMaterial && text.empty()) {
+        return;  // a typed roughness
+    }
+    try {
+        section = WithCellText(section, column, text, row.decimal);
+    } catch (const std::invalid_argument& error) {
+        throw ECsvError(row.record.line, field + 1, error.what());
+    } catch (const Exception&) {
+        throw ECsvError(row.record.line, field + 1, "„" + text + "“ není číslo.");
+    }
+}
+
+// A material's roughness column may only repeat the material's k.
+void CheckRoughness(TSection& section, const TRowReader& row, std::size_t field) {
+    if (!section.material) {
+        return;
+    }
+    if (section.roughness &&
+        BitsOf(*section.roughness) != BitsOf(ShownValue(MaterialRoughness(*section.material)))) {
+        throw ECsvError(
+            row.record.line, field + 1,
+            "drsnost k neodpovídá materiálu „" + MaterialName(*section.material) + "“.");
+    }
+    section.roughness.reset();
+}
+
+Extended ReadTemperature(const TRowReader& row, std::size_t field) {
+    const auto temperature = row.Number(field);
+    if (!temperature) {
+        throw ECsvError(row.record.line, field + 1, "chybí teplota vzduchu.");
+    }
+    try {
+        AirStateAt(*temperature);
+    } catch (const Exception&) {
+        throw ECsvError(
+            row.record.line, field + 1,
+            "při teplotě " + row.record.fields[field] + " °C nelze určit stav vzduchu.");
+    }
+    return *temperature;
+}
+
+// Every row has the same air temperature.
+Extended CheckedTemperature(const std::optional<Extended>& before, Extended temperature,
+                            std::size_t line, std::size_t field) {
+    if (before && BitsOf(*before) != BitsOf(temperature)) {
+        throw ECsvError(line, field + 1, "teplota vzduchu se liší od předchozích řádků.");
+    }
+    return temperature;
+}
+
+}  // namespace
+
+TCsvDialect DialectFor(std::string_view localeSeparator) {
+    if (localeSeparator == ",") {
+        return {';', ","};
+    }
+    return {',', "."};
+}
+
+std::string WriteScheduleCsv(const TSchedule& schedule, std::string_view localeSeparator) {
+    const TCsvDialect dialect = DialectFor(localeSeparator);
+    const std::vector<TFileColumn> columns = FileColumns();
+    std::string out(Utf8ByteOrderMark);
+    std::vector<std::string> fields;
+    for (const TFileColumn& column : columns) {
+        fields.push_back(column.heading);
+    }
+    AppendCsvRecord(out, fields, dialect.field);
+    const std::string temperature = FormatNumber(schedule.Air().temperature, dialect.decimal);
+    if (schedule.SectionCount() == 0) {
+        // A row of the air temperature alone keeps it in a file without sections.
+        fields.assign(columns.size(), std::string());
+        fields[TemperatureSlot(columns)] = temperature;
+        AppendCsvRecord(out, fields, dialect.field);
+    }
+    for (std::size_t row = 0; row < schedule.SectionCount(); ++row) {
+        fields.clear();
+        for (const TFileColumn& column : columns) {
+            fields.push_back(column.column
+                                 ? FileCellText(schedule, row, *column.column, dialect.decimal)
+                                 : temperature);
+        }
+        AppendCsvRecord(out, fields, dialect.field);
+    }
+    return out;
+}
+
+TScheduleContent ReadScheduleCsv(std::string_view text) {
+    const char separator = DetectSeparator(text);
+    const std::string_view decimal = separator == ';' ? "," : ".";
+    TCsvReader reader(text, separator);
+    TCsvRecord record;
+    if (!reader.Next(record)) {
+        throw ECsvError(1, 0, "soubor je prázdný, chybí řádek záhlaví.");
+    }
+    const THeader header(record);
+    TScheduleContent content;
+    std::optional<Extended> temperature;
+    while (reader.Next(record)) {
+        if (record.fields.size() != header.Width()) {
+            throw ECsvError(record.line, std::min(record.fields.size(), header.Width()) + 1,
+                            "řádek má " + std::to_string(record.fields.size()) + " polí, záhlaví " +
+                                std::to_string(header.Width()) + ".");
+        }
+        const TRowReader row{record, decimal};
+        const std::size_t temperatureField = *header.Field(TemperatureSlot(header.Known()));
+        if (IsTemperatureOnly(record, temperatureField)) {
+            temperature = CheckedTemperature(temperature, ReadTemperature(row, temperatureField),
+                                             record.line, temperatureField);
+            continue;
+        }
+        TSection section;
+        std::optional<std::size_t> roughnessField;
+        for (std::size_t slot = 0; slot < header.Known().size(); ++slot) {
+            const TFileColumn& column = header.Known()[slot];
+            const auto field = header.Field(slot);
+            if (!field || !IsInputColumn(column)) {
+                continue;  // results are computed anew
+            }
+            if (!column.column) {
+                temperature = CheckedTemperature(temperature, ReadTemperature(row, *field),
+                                                 record.line, *field);
+                continue;
+            }
+            if (*column.column == TScheduleColumn::scRoughness) {
+                roughnessField = field;
+            }
+            ReadInput(section, *column.column, row, *field);
+        }
+        CheckRoughness(section, row, *roughnessField);
+        content.sections.push_back(std::move(section));
+    }
+    content.temperature = temperature.value_or(Extended(20));
+    return content;
+}
+
+}  // namespace vetrolan

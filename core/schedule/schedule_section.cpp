@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One section of the schedule: its inputs checked one by one, so that a section that cannot
+// compute names the input and the reason, then the pressure-loss relations in order.
+#include <optional>
+
+#include "core/arithmetic.h"
+#include "core/exceptions.h"
+#include "core/relations.h"
+#include "core/schedule/schedule.h"
+#include "core/schedule/schedule_columns.h"
+
+namespace vetrolan {
+
+namespace {
+
+// The first input that keeps the section from computing.
+class TInputCheck {
+  public:
+    void Require(const std::optional<Extended>& value, TSectionInput input, const char* missing,
+                 const char* notPositive) {
+        if (error_) {
+            return;
+        }
+        if (!value) {
+            error_ = TInputError{input, missing};
+        } else if (!(*value > 0)) {
+            error_ = TInputError{input, notPositive};
+        }
+    }
+
+    void RequireNonNegative(const std::optional<Extended>& value, TSectionInput input,
+                            const char* missing, const char* negative) {
+        if (error_) {
+            return;
+        }
+        if (!value) {
+            error_ = TInputError{input, missing};
+        } else if (*value < 0) {
+            error_ = TInputError{input, negative};
+        }
+    }
+
+    void RequireGiven(const std::optional<Extended>& value, TSectionInput input,
+                      const char* missing) {
+        if (!error_ && !value) {
+            error_ = TInputError{input, missing};
+        }
+    }
+
+    const std::optional<TInputError>& Error() const { return error_; }
+
+  private:
+    std::optional<TInputError> error_;
+};
+
+std::optional<TInputError> CheckInputs(const TSection& section) {
+    TInputCheck check;
+    check.Require(section.flow, TSectionInput::siFlow, "Chybí průtok V.",
+                  "Průtok V musí být větší než nula.");
+    if (section.shape == TDuctShape::dsRound) {
+        check.Require(section.diameter, TSectionInput::siDiameter, "Chybí průměr DN.",
+                      "Průměr DN musí být větší než nula.");
+    } else {
+        check.Require(section.sideA, TSectionInput::siSideA, "Chybí rozměr A.",
+                      "Rozměr A musí být větší než nula.");
+        check.Require(section.sideB, TSectionInput::siSideB, "Chybí rozměr B.",
+                      "Rozměr B musí být větší než nula.");
+    }
+    check.Require(section.length, TSectionInput::siLength, "Chybí délka L.",
+                  "Délka L musí být větší než nula.");
+    check.RequireNonNegative(RoughnessInUse(section), TSectionInput::siRoughness,
+                             "Chybí materiál nebo drsnost k.", "Drsnost k nesmí být záporná.");
+    check.RequireGiven(section.zetaSum, TSectionInput::siZetaSum,
+                       "Chybí součet součinitelů místních ztrát Σζ (i nula se zadává).");
+    return check.Error();
+}
+
+TSectionResult Compute(const TSection& section, const TAirState& air) {
+    const Extended roughness = *RoughnessInUse(section);
+    TSectionResult result;
+    TDuctFlow flow{};
+    if (section.shape == TDuctShape::dsRound) {
+        result.area = RoundArea(*section.diameter);
+        flow = RoundDuctFlow(*section.flow, *section.diameter, roughness, air);
+    } else {
+        result.area = RectArea(*section.sideA, *section.sideB);
+        flow = RectDuctFlow(*section.flow, *section.sideA, *section.sideB, roughness, air);
+        result.equivalentDiameter = EquivalentDiameter(*section.sideA, *section.sideB);
+    }
+    result.velocity = flow.velocity;
+    result.hydraulicDiameter = flow.hydraulicDiameter;
+    result.roughness = roughness;
+    result.velocityPressure = flow.velocityPressure;
+    result.frictionPerMetre = flow.lossPerMetre;
+    result.frictionLoss = Multiply(flow.lossPerMetre, *section.length);
+    result.localLoss = Multiply(*section.zetaSum, flow.velocityPressure);
+    result.pressureLoss =
+        SectionLoss(flow.lossPerMetre, *section.length, *section.zetaSum, flow.velocityPressure);
+    return result;
+}
+
+}  // namespace
+
+TSectionComputation ComputeSection(const TSection& section, const TAirState& air) {
+    if (auto error = CheckInputs(section)) {
+        return {std::nullopt, std::move(error)};
+    }
+    try {
+        return {Compute(section, air), std::nullopt};
+    } catch (const EInvalidOp& failure) {
+        // With every input positive, only the roughness can make the friction factor fail.
+        return {std::nullopt, TInputError{TSectionInput::siRoughness,
+                                          "Drsnost k je pro tento průměr příliš velká (" +
+                                              failure.Message() + ")."}};
+    } catch (const Exception& failure) {
+        return {std::nullopt, TInputError{TSectionInput::siFlow,
+                                          "Úsek nelze spočítat: " + failure.Message() + "."}};
+    }
+}
+
+std::size_t MaterialCount() {
+    return MaterialRoughnesses().size();
+}
+
+std::string MaterialName(std::size_t material) {
+    return std::string(MaterialRoughnesses().at(material).name);
+}
+
+Extended MaterialRoughness(std::size_t material) {
+    return WallRoughness(MaterialRoughnesses().at(material).material);
+}
+
+std::optional<std::size_t> FindMaterial(std::string_view name) {
+    for (std::size_t material = 0; material < MaterialCount(); ++material) {
+        if (MaterialRoughnesses()[material].name == name) {
+            return material;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace vetrolan

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/schedule/schedule_sizing.h"
+
+#include "core/exceptions.h"
+#include "core/number/number_text.h"
+#include "core/schedule/schedule_columns.h"
+
+namespace vetrolan {
+
+namespace {
+
+std::string SectionLabel(const TSchedule& schedule, std::size_t row) {
+    const std::string& name = schedule.Section(row).name;
+    return "Úsek " + std::to_string(row + 1) + (name.empty() ? "" : " „" + name + "“");
+}
+
+// Why a section cannot be sized, or nothing.
+std::optional<std::string> MissingForSizing(const TSection& section) {
+    if (!section.flow) {
+        return "chybí průtok V.";
+    }
+    if (!RoughnessInUse(section)) {
+        return "chybí materiál nebo drsnost k.";
+    }
+    if (section.shape == TDuctShape::dsRectangular && !section.sideA) {
+        return "chybí rozměr A, ke kterému se hledá B.";
+    }
+    return std::nullopt;
+}
+
+std::string ResultReport(const TSection& section, const TSizingResult& result,
+                         std::string_view separator) {
+    const std::string size = FormatNumber(result.size, separator);
+    std::string report =
+        section.shape == TDuctShape::dsRound ? "DN " + size + " mm" : "B " + size + " mm";
+    report += ", v = " + FormatFixed(result.velocity, 2, separator) + " m/s";
+    report += ", R = " + FormatFixed(result.lossPerMetre, 3, separator) + " Pa/m";
+    if (section.shape == TDuctShape::dsRectangular) {
+        report += ", poměr stran " + FormatFixed(result.aspectRatio, 2, separator);
+    }
+    return report + ".";
+}
+
+TSizingResult SizeOne(const TSection& section, const TSizingTarget& target, const TAirState& air) {
+    const Extended roughness = *RoughnessInUse(section);
+    if (section.shape == TDuctShape::dsRound) {
+        return SizeRoundDuct(*section.flow, target, roughness, air);
+    }
+    return SizeRectDuct(*section.flow, *section.sideA, target, roughness, air);
+}
+
+}  // namespace
+
+std::vector<TSectionSizing> SizeSections(TSchedule& schedule, const std::vector<std::size_t>& rows,
+                                         const TSizingTarget& target, std::string_view separator) {
+    std::vector<TSectionSizing> sizings;
+    std::vector<std::pair<std::size_t, TSection>> replacements;
+    for (const std::size_t row : rows) {
+        const TSection& section = schedule.Section(row);
+        TSectionSizing sizing{row, std::nullopt, SectionLabel(schedule, row) + ": "};
+        if (const auto missing = MissingForSizing(section)) {
+            sizing.report += *missing;
+            sizings.push_back(std::move(sizing));
+            continue;
+        }
+        try {
+            const TSizingResult result = SizeOne(section, target, schedule.Air());
+            TSection sized = section;
+            (section.shape == TDuctShape::dsRound ? sized.diameter : sized.sideB) =
+                ShownValue(result.size);
+            replacements.emplace_back(row, std::move(sized));
+            sizing.report += ResultReport(section, result, separator);
+            sizing.result = result;
+        } catch (const Exception& failure) {
+            sizing.report += failure.Message();
+        }
+        sizings.push_back(std::move(sizing));
+    }
+    schedule.ReplaceSections(replacements);
+    return sizings;
+}
+
+}  // namespace vetrolan

@@ -1,0 +1,476 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The schedule's window: opened from the main window only when asked for, edited in place
+// with the number key filter, taking over the calculator's duct, sizing, undo and redo, files
+// saved and opened through the file dialog, the question about unsaved changes, saves that
+// fail on a read-only or full file system, and the PDF export read back.
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "core/number/number_text.h"
+#include "core/schedule/schedule_columns.h"
+#include "core/schedule/schedule_csv.h"
+#include "tests/support/random_schedule.h"
+#include "tests/ui/file_faults.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/schedule/schedule_window.h"
+
+using namespace vetrolan;
+using vetrolan::testui::TFaultyFolder;
+using vetrolan::testui::TModalDriver;
+
+namespace {
+
+// Chooses a file in the file dialog and accepts it, as the user would.
+TModalDriver::TAction ChooseFile(const QString& path) {
+    return [path](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        QVERIFY2(dialog != nullptr, modal.metaObject()->className());
+        dialog->setDirectory(QFileInfo(path).absolutePath());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr);
+        name->setText(QFileInfo(path).fileName());  // the name typed into its line
+        static_cast<QDialog*>(dialog)->accept();    // the Save or Open button
+        QVERIFY(!dialog->isVisible());              // the Save or Open button
+    };
+}
+
+// Records a message box's text and presses one of its buttons.
+TModalDriver::TAction Answer(QMessageBox::StandardButton button, QString* text = nullptr) {
+    return [button, text](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        QVERIFY2(box != nullptr, modal.metaObject()->className());
+        if (text != nullptr) {
+            *text = box->text();
+        }
+        box->button(button)->click();
+    };
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TScheduleTest : public QObject {
+    Q_OBJECT
+
+  private:
+    testui::TWindowFixture window_;
+    QTemporaryDir folder_;
+    // Every modal window of a test: handled by the test's queued actions, or dismissed.
+    std::unique_ptr<TModalDriver> driver_;
+
+    TScheduleWindow& Schedule() {
+        if (window_.Form().ScheduleWindow() == nullptr) {
+            QTest::keyClick(&window_.Form(), Qt::Key_R, Qt::AltModifier);
+            TScheduleWindow* opened = window_.Form().ScheduleWindow();
+            opened->activateWindow();
+            if (!QTest::qWaitForWindowExposed(opened) || !QTest::qWaitForWindowActive(opened)) {
+                qWarning("the schedule's window did not become active");
+            }
+        }
+        return *window_.Form().ScheduleWindow();
+    }
+
+    void Trigger(const char* action) {
+        auto* found = Schedule().findChild<QAction*>(QString::fromLatin1(action));
+        QVERIFY2(found != nullptr, action);
+        found->trigger();
+    }
+
+    QModelIndex Cell(int row, TScheduleColumn column) {
+        return Schedule().Model().index(row, static_cast<int>(column));
+    }
+
+    QString Shown(int row, TScheduleColumn column) {
+        return Cell(row, column).data(Qt::DisplayRole).toString();
+    }
+
+    // Types into a cell as the user does: F2 opens the editor, Enter closes it.
+    void TypeIntoCell(int row, TScheduleColumn column, const QString& text) {
+        QTableView& table = Schedule().Table();
+        table.setFocus();
+        table.setCurrentIndex(Cell(row, column));
+        QTest::keyClick(&table, Qt::Key_F2);
+        for (const QChar character : text) {
+            QWidget* target = QApplication::focusWidget();
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();  // the delegate commits on its next turn
+    }
+
+    // A network of three sections with inputs given.
+    void EnterNetwork() {
+        TSchedule& schedule = Schedule().Schedule();
+        testkit::TRandomSchedule random(7);
+        for (int row = 0; row < 3; ++row) {
+            TSection section;
+            section.name = "úsek " + std::to_string(row + 1);
+            section.flow = 1000 + 500 * row;
+            section.diameter = 250;
+            section.length = 10;
+            section.material = 0;
+            section.zetaSum = 1;
+            schedule.AppendSection(section);
+        }
+    }
+
+  private Q_SLOTS:
+    void initTestCase() { QVERIFY(folder_.isValid()); }
+
+    void init() {
+        driver_ = std::make_unique<TModalDriver>();
+        QVERIFY(window_.Open());
+        SetDecimalSeparator(",");  // the window has read the locale's
+    }
+
+    void cleanup() {
+        if (auto* schedule = window_.Form().ScheduleWindow()) {
+            schedule->Schedule().MarkSaved();  // no question at the end of a test
+        }
+        window_.Close();
+        driver_.reset();
+        SetDecimalSeparator(".");
+    }
+
+    // Nothing of the schedule exists until the button asks for it; asking again raises the
+    // same window.
+    void opensWhenFirstAskedFor() {
+        QVERIFY(window_.Form().ScheduleWindow() == nullptr);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            QVERIFY(qobject_cast<TScheduleWindow*>(top) == nullptr);
+        }
+        TPushButton* button = window_.Controls().Button6;
+        QCOMPARE(button->geometry(), QRect(32, 356, 161, 23));
+        QCOMPARE(button->text(), QStringLiteral("&Rozpis úseků…"));
+        QCOMPARE(button->font(), window_.Controls().Button1->font());
+        QTest::keyClick(&window_.Form(), Qt::Key_R, Qt::AltModifier);
+        TScheduleWindow* opened = window_.Form().ScheduleWindow();
+        QVERIFY(opened != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QVERIFY(opened->isWindow());
+        QVERIFY(!opened->isModal());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(window_.Form().ScheduleWindow(), opened);
+        QCOMPARE(opened->windowTitle(), QStringLiteral("Rozpis úseků – bez názvu[*]"));
+    }
+
+    // Typing into cells passes the key filter and the number text; computed cells show the
+    // column's decimals, and copying gives the 15 digits.
+    void editsCellsInPlace() {
+        Trigger("AddAction");
+        QCOMPARE(Schedule().Schedule().SectionCount(), std::size_t{1});
+        TypeIntoCell(0, TScheduleColumn::scFlow, QStringLiteral("1x2a00,5"));
+        TypeIntoCell(0, TScheduleColumn::scDiameter, QStringLiteral("-200"));  // no minus
+        TypeIntoCell(0, TScheduleColumn::scLength, QStringLiteral("12"));
+        TypeIntoCell(0, TScheduleColumn::scZetaSum, QStringLiteral("-0,5"));  // a minus here
+        const TSection& section = Schedule().Schedule().Section(0);
+        QCOMPARE(QString::fromStdString(FormatNumber(section.flow.value_or(-1), ".")),
+                 QStringLiteral("1200.5"));
+        QCOMPARE(FormatNumber(*section.diameter, "."), std::string("200"));
+        QCOMPARE(QString::fromStdString(FormatNumber(section.zetaSum.value_or(99), ".")),
+                 QStringLiteral("-0.5"));
+        QVERIFY(Schedule().Schedule().Outcome(0).result.has_value());
+        const Extended v = Schedule().Schedule().Outcome(0).result->velocity;
+        QCOMPARE(Shown(0, TScheduleColumn::scVelocity), QString::fromStdString(FormatFixed(v, 2)));
+        Schedule().Table().setCurrentIndex(Cell(0, TScheduleColumn::scVelocity));
+        Trigger("CopyAction");
+        QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(FormatNumber(v)));
+
+        // A text that is no number is refused with its message, and nothing changes.
+        TModalDriver& driver = *driver_;
+        QString message;
+        driver.Then(Answer(QMessageBox::Ok, &message));
+        QVERIFY(Schedule().Model().setData(Cell(0, TScheduleColumn::scLength),
+                                           QStringLiteral("1,2,3")) == false);
+        QTRY_COMPARE(driver.seen.size(), std::size_t{1});
+        QCOMPARE(message, QStringLiteral("'1,2,3' is not a valid floating point value"));
+        QCOMPARE(FormatNumber(*Schedule().Schedule().Section(0).length, "."), std::string("12"));
+    }
+
+    void showsWhichInputIsMissing() {
+        Trigger("AddAction");
+        QCOMPARE(Shown(0, TScheduleColumn::scError), QStringLiteral("Chybí průtok V."));
+        QCOMPARE(Shown(0, TScheduleColumn::scPressureLoss), QString());
+        auto* total = Schedule().findChild<QLabel*>(QStringLiteral("TotalLabel"));
+        QCOMPARE(total->text(),
+                 QStringLiteral("Celková tlaková ztráta Δp = 0,00 Pa + ? (1 úsek nelze spočítat)"));
+        QVERIFY(Cell(0, TScheduleColumn::scFlow).data(Qt::BackgroundRole).isValid());
+    }
+
+    void takesOverTheCalculatorsDuct() {
+        window_.Panel().SelectQuantitySet(TQuantitySet::qsVvS);
+        window_.Panel().SetFieldText(TPanelField::Edit3, "800");
+        window_.Panel().SetFieldText(TPanelField::Edit5, "250");
+        Trigger("TakeOverAction");
+        const TSchedule& schedule = Schedule().Schedule();
+        QCOMPARE(schedule.SectionCount(), std::size_t{1});
+        QCOMPARE(FormatNumber(*schedule.Section(0).flow, "."), std::string("800"));
+        QCOMPARE(
+            QString::fromStdString(FormatNumber(schedule.Section(0).diameter.value_or(-1), ".")),
+            QStringLiteral("250"));
+        QCOMPARE(schedule.Section(0).shape, TDuctShape::dsRound);
+    }
+
+    void sizesToTheTargets() {
+        EnterNetwork();
+        auto* velocity = Schedule().findChild<QLineEdit*>(QStringLiteral("MaxVelocityEdit"));
+        QTest::keyClicks(velocity, QStringLiteral("4x,5"));  // the key filter drops the x
+        QCOMPARE(velocity->text(), QStringLiteral("4,5"));
+        Schedule().Table().setCurrentIndex(Cell(2, TScheduleColumn::scName));
+        Trigger("SizeSelectedAction");
+        const TSchedule& schedule = Schedule().Schedule();
+        QVERIFY(schedule.Outcome(2).result->velocity <= Extended(45) / Extended(10));
+        QCOMPARE(FormatNumber(*schedule.Section(0).diameter, "."),
+                 std::string("250"));  // unselected
+        QVERIFY2(Schedule().StatusText().startsWith(QStringLiteral("Úsek 3 „úsek 3“: DN ")),
+                 qPrintable(Schedule().StatusText()));
+        Trigger("SizeAllAction");
+        for (std::size_t row = 0; row < 3; ++row) {
+            QVERIFY(schedule.Outcome(row).result->velocity <= Extended(45) / Extended(10));
+        }
+        Trigger("UndoAction");  // sizing all is one step
+        QCOMPARE(FormatNumber(*schedule.Section(0).diameter, "."), std::string("250"));
+    }
+
+    void undoesAndRedoesEveryEdit() {
+        EnterNetwork();
+        TSchedule& schedule = Schedule().Schedule();
+        Schedule().Table().setCurrentIndex(Cell(1, TScheduleColumn::scName));
+        Trigger("DuplicateAction");
+        Trigger("UpAction");
+        Trigger("RemoveAction");
+        QCOMPARE(schedule.SectionCount(), std::size_t{3});
+        auto* temperature = Schedule().findChild<QLineEdit*>(QStringLiteral("TemperatureEdit"));
+        temperature->setText(QStringLiteral("-10"));
+        Q_EMIT temperature->editingFinished();
+        QCOMPARE(FormatNumber(schedule.Air().temperature, "."), std::string("-10"));
+        QVERIFY(Schedule().isWindowModified());
+        for (int step = 0; step < 7; ++step) {
+            Trigger("UndoAction");
+        }
+        QCOMPARE(schedule.SectionCount(), std::size_t{0});
+        QVERIFY(!Schedule().findChild<QAction*>(QStringLiteral("UndoAction"))->isEnabled());
+        QCOMPARE(temperature->text(), QStringLiteral("20"));
+        for (int step = 0; step < 7; ++step) {
+            Trigger("RedoAction");
+        }
+        QCOMPARE(schedule.SectionCount(), std::size_t{3});
+        QCOMPARE(temperature->text(), QStringLiteral("-10"));
+    }
+
+    // Saved and opened through the file dialog: the same schedule, and the title follows.
+    void savesAndOpensThroughTheDialog() {
+        EnterNetwork();
+        const QString path = folder_.filePath(QStringLiteral("síť.csv"));
+        QFile::remove(path);
+        TModalDriver& driver = *driver_;
+        driver.Then(ChooseFile(path));
+        Trigger("SaveAction");
+        QCOMPARE(driver.seen.size(), std::size_t{1});
+        QVERIFY(QFile::exists(path));
+        QVERIFY(
+            FileBytes(path).startsWith("\xEF\xBB\xBF\xC3\x9Asek;V [m"));  // "Úsek" after the mark
+        QCOMPARE(Schedule().windowTitle(), QStringLiteral("Rozpis úseků – síť.csv[*]"));
+        QVERIFY(!Schedule().isWindowModified());
+        const std::string written = WriteScheduleCsv(Schedule().Schedule(), ",");
+
+        Trigger("NewAction");  // saved: no question
+        QCOMPARE(Schedule().Schedule().SectionCount(), std::size_t{0});
+        driver.Then(ChooseFile(path));
+        Trigger("OpenAction");
+        QCOMPARE(Schedule().Schedule().SectionCount(), std::size_t{3});
+        QCOMPARE(WriteScheduleCsv(Schedule().Schedule(), ","), written);
+        QCOMPARE(Schedule().FilePath(), path);
+    }
+
+    // A malformed file is refused with the line and column, and the open schedule stays.
+    void refusesAMalformedFile() {
+        EnterNetwork();
+        const QString path = folder_.filePath(QStringLiteral("vadný.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "Úsek;V [m³/h];Tvar;DN [mm];A [mm];B [mm];L [m];Materiál;k [mm];Σζ [-];t [°C]\r\n"
+            "A;1.5;kruhový;100;;;1;;0,1;1;20\r\n");
+        file.close();
+        TModalDriver& driver = *driver_;
+        QString message;
+        driver.Then(Answer(QMessageBox::Ok, &message));
+        QVERIFY(!Schedule().OpenScheduleFrom(path));
+        QCOMPARE(message, QStringLiteral("Rozpis úseků nelze otevřít ze souboru vadný.csv.\n"
+                                         "Řádek 2, sloupec 2: „1.5“ není číslo."));
+        QCOMPARE(Schedule().Schedule().SectionCount(), std::size_t{3});
+        QVERIFY(Schedule().isWindowModified());
+    }
+
+    // Closing with unsaved changes asks; Cancel keeps the window, Neukládat closes it, and the
+    // main window asks the same before it closes.
+    void asksAboutUnsavedChanges() {
+        EnterNetwork();
+        TModalDriver& driver = *driver_;
+        QString question;
+        driver.Then(Answer(QMessageBox::Cancel, &question));
+        QVERIFY(!Schedule().close());
+        QCOMPARE(question,
+                 QStringLiteral("Rozpis úseků „bez názvu“ má neuložené změny. Uložit je?"));
+        QVERIFY(Schedule().isVisible());
+        driver.Then(Answer(QMessageBox::Cancel));
+        QVERIFY(!window_.Form().close());
+        QVERIFY(window_.Form().isVisible());
+        QCOMPARE(driver.seen.size(), std::size_t{2});
+        driver.Then(Answer(QMessageBox::Discard));
+        QVERIFY(window_.Form().close());
+        QCOMPARE(driver.seen.size(), std::size_t{3});
+    }
+
+    // The answer Uložit saves before closing.
+    void savesBeforeClosingWhenAsked() {
+        EnterNetwork();
+        const QString path = folder_.filePath(QStringLiteral("před zavřením.csv"));
+        QFile::remove(path);
+        TModalDriver& driver = *driver_;
+        driver.Then(Answer(QMessageBox::Save));
+        driver.Then(ChooseFile(path));
+        QVERIFY(Schedule().close());
+        QCOMPARE(ReadScheduleCsv(FileBytes(path).toStdString()).sections.size(), std::size_t{3});
+    }
+
+    void failedSaves_data() {
+        QTest::addColumn<int>("fault");
+        QTest::newRow("read-only folder") << static_cast<int>(TFaultyFolder::TFault::ReadOnly);
+        QTest::newRow("full file system") << static_cast<int>(TFaultyFolder::TFault::Full);
+    }
+
+    // A save that fails says so, keeps the window's data and its modified mark, and leaves
+    // the old file as it was with no temporary file beside it.
+    void failedSaves() {
+        QFETCH(int, fault);
+        const QByteArray old = "the old schedule";
+        TFaultyFolder folder(static_cast<TFaultyFolder::TFault>(fault), QStringLiteral("síť.csv"),
+                             old, 4096);
+        qInfo("the fault: %s", qPrintable(folder.Means()));
+        TSchedule& schedule = Schedule().Schedule();
+        schedule.Reset(testkit::TRandomSchedule(11).Sections(400), 20);  // some 100 kB
+        schedule.AppendSection(TSection{});
+        const std::string before = WriteScheduleCsv(schedule, ",");
+        TModalDriver& driver = *driver_;
+        QString message;
+        driver.Then(Answer(QMessageBox::Ok, &message));
+        QVERIFY(!Schedule().SaveScheduleTo(folder.FilePath()));
+        QVERIFY2(message.startsWith(QStringLiteral("Rozpis úseků nelze uložit do souboru ")),
+                 qPrintable(message));
+        QVERIFY2(message.endsWith(QStringLiteral("Rozpis zůstává otevřený, jak byl.")),
+                 qPrintable(message));
+        QCOMPARE(WriteScheduleCsv(schedule, ","), before);
+        QVERIFY(schedule.Modified());
+        QVERIFY(Schedule().isWindowModified());
+        QCOMPARE(FileBytes(folder.FilePath()), old);
+        QCOMPARE(folder.Entries(), QStringList{QStringLiteral("síť.csv")});
+    }
+
+    // The PDF holds the title, the sections, the units and the totals; a page is rendered as
+    // a picture for looking at (VETROLAN_PDF_PAGE names where it goes).
+    void exportsPdf() {
+        EnterNetwork();
+        TSection broken;
+        broken.name = "bez průtoku";
+        Schedule().Schedule().AppendSection(broken);
+        const QString pdf = folder_.filePath(QStringLiteral("rozpis.pdf"));
+        QVERIFY(Schedule().ExportPdfTo(pdf));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty()) {
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        }
+        QProcess text;
+        text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString content = QString::fromUtf8(text.readAllStandardOutput());
+        const std::string total = TotalText(Schedule().Schedule(), ",");
+        for (const QString& expected :
+             {QStringLiteral("Rozpis úseků"), QStringLiteral("úsek 1"), QStringLiteral("úsek 3"),
+              QStringLiteral("bez průtoku"), QStringLiteral("Chybí průtok V."),
+              QStringLiteral("[m³/h]"), QStringLiteral("[Pa/m]"), QStringLiteral("Strana 1 z 1"),
+              QString::fromStdString(total),
+              QString::fromStdString(AirStateText(Schedule().Schedule().Air(), ",")),
+              Shown(2, TScheduleColumn::scRunningTotal)}) {
+            QVERIFY2(content.contains(expected), qPrintable(expected + "\n" + content));
+        }
+        const QByteArray page = qgetenv("VETROLAN_PDF_PAGE");
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (!page.isEmpty() && !pdftoppm.isEmpty()) {
+            QCOMPARE(
+                QProcess::execute(
+                    pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                               QStringLiteral("-singlefile"), pdf, QString::fromLocal8Bit(page)}),
+                0);
+        }
+    }
+
+    // A page turns to landscape where the columns do not fit upright.
+    void exportTurnsThePageWhereNeeded() {
+        EnterNetwork();
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        if (pdfinfo.isEmpty()) {
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        }
+        const auto pageSize = [&](const QString& pdf) {
+            QProcess info;
+            info.start(pdfinfo, {pdf});
+            const bool finished = info.waitForFinished(30000);
+            const QString text = QString::fromUtf8(info.readAllStandardOutput());
+            const QRegularExpressionMatch size =
+                QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+)")).match(text);
+            return finished && size.hasMatch()
+                       ? QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble())
+                       : QSizeF();
+        };
+        const QString upright = folder_.filePath(QStringLiteral("na výšku.pdf"));
+        QVERIFY(Schedule().ExportPdfTo(upright));
+        const QSizeF a4 = pageSize(upright);
+        QVERIFY2(a4.width() > 590 && a4.width() < 600 && a4.height() > 838 && a4.height() < 846,
+                 "the page is not A4 upright");
+        TSection named = Schedule().Schedule().Section(0);
+        named.name = std::string(90, 'W');
+        Schedule().Schedule().ReplaceSection(0, named);
+        const QString across = folder_.filePath(QStringLiteral("na šířku.pdf"));
+        QVERIFY(Schedule().ExportPdfTo(across));
+        QCOMPARE(pageSize(across), a4.transposed());
+    }
+
+    // An export to a folder that cannot be written says so.
+    void failedExportSaysSo() {
+        EnterNetwork();
+        TFaultyFolder folder(TFaultyFolder::TFault::ReadOnly, QStringLiteral("x"), "x", 0);
+        TModalDriver& driver = *driver_;
+        QString message;
+        driver.Then(Answer(QMessageBox::Ok, &message));
+        QVERIFY(!Schedule().ExportPdfTo(folder.Path() + QStringLiteral("/rozpis.pdf")));
+        QVERIFY2(message.startsWith(QStringLiteral("Soubor PDF nelze zapsat")),
+                 qPrintable(message));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    vetrolan::testui::EnterPrivateMounts();  // while the process has one thread
+    vetrolan::testui::PrepareEnvironment();
+    QApplication application(argc, argv);
+    vetrolan::InitialiseApplication();
+    TScheduleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "schedule_test.moc"

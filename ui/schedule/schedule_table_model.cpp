@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/schedule/schedule_table_model.h"
+
+#include <QBrush>
+#include <QColor>
+#include <stdexcept>
+
+#include "core/exceptions.h"
+#include "core/number/number_text.h"
+
+namespace vetrolan {
+
+namespace {
+
+// Computed cells on a light grey, the cells of a section with an input error on a light red,
+// the input at fault a stronger red.
+const QColor ComputedBackground(240, 240, 240);
+const QColor ErrorRowBackground(255, 235, 235);
+const QColor FaultyInputBackground(255, 200, 200);
+
+QString FromCore(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+bool IsTextColumn(TScheduleColumn column) {
+    return ColumnInfo(column).unit.empty();
+}
+
+}  // namespace
+
+TScheduleTableModel::TScheduleTableModel(QObject* parent)
+    : QAbstractTableModel(parent), schedule_(this) {}
+
+int TScheduleTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(schedule_.SectionCount());
+}
+
+int TScheduleTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(ScheduleColumnCount);
+}
+
+QVariant TScheduleTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    const auto row = static_cast<std::size_t>(index.row());
+    const TScheduleColumn column = Column(index.column());
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return FromCore(
+                CellText(schedule_, row, column, TCellText::ctShown, DecimalSeparator()));
+        case Qt::EditRole:
+            return FullText(index);
+        case Qt::ToolTipRole: {
+            const auto& error = schedule_.Outcome(row).error;
+            return error ? FromCore(error->message) : FullText(index);
+        }
+        case Qt::TextAlignmentRole:
+            return IsTextColumn(column) ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                        : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::BackgroundRole:
+            return Background(index);
+        default:
+            return {};
+    }
+}
+
+QVariant TScheduleTableModel::Background(const QModelIndex& index) const {
+    const auto& error = schedule_.Outcome(static_cast<std::size_t>(index.row())).error;
+    const TColumnInfo& info = ColumnInfo(Column(index.column()));
+    if (error && info.input == error->input) {
+        return QBrush(FaultyInputBackground);
+    }
+    if (error) {
+        return QBrush(ErrorRowBackground);
+    }
+    return info.input ? QVariant() : QVariant(QBrush(ComputedBackground));
+}
+
+QString TScheduleTableModel::FullText(const QModelIndex& index) const {
+    return FromCore(CellText(schedule_, static_cast<std::size_t>(index.row()),
+                             Column(index.column()), TCellText::ctFull, DecimalSeparator()));
+}
+
+void TScheduleTableModel::ShowAnew() {
+    if (rowCount() > 0) {
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+}
+
+QVariant TScheduleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Vertical) {
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    }
+    if (section < 0 || section >= static_cast<int>(ScheduleColumnCount)) {
+        return {};
+    }
+    switch (role) {
+        case Qt::DisplayRole:
+            return FromCore(ColumnHeading(Column(section)));
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole:
+            return FromCore(std::string(ColumnDescription(Column(section))));
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags TScheduleTableModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && ColumnInfo(Column(index.column())).input) {
+        flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+bool TScheduleTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) {
+        return false;
+    }
+    const auto row = static_cast<std::size_t>(index.row());
+    try {
+        schedule_.ReplaceSection(row,
+                                 WithCellText(schedule_.Section(row), Column(index.column()),
+                                              value.toString().toStdString(), DecimalSeparator()));
+        return true;
+    } catch (const std::invalid_argument& refusal) {
+        Q_EMIT EditRefused(QString::fromUtf8(refusal.what()));
+    } catch (const Exception& failure) {
+        Q_EMIT EditRefused(FromCore(failure.Message()));
+    }
+    return false;
+}
+
+void TScheduleTableModel::ScheduleAboutToChange(const TSchedule& /*schedule*/,
+                                                const TScheduleChange& change) {
+    const int first = static_cast<int>(change.first);
+    const int last = static_cast<int>(change.first + change.count) - 1;
+    switch (change.kind) {
+        case TScheduleChange::TKind::ckRowsInserted:
+            beginInsertRows(QModelIndex(), first, last);
+            break;
+        case TScheduleChange::TKind::ckRowsRemoved:
+            beginRemoveRows(QModelIndex(), first, last);
+            break;
+        case TScheduleChange::TKind::ckAll:
+            beginResetModel();
+            break;
+        case TScheduleChange::TKind::ckRowsChanged:
+            break;
+    }
+}
+
+void TScheduleTableModel::ScheduleChanged(const TSchedule& schedule,
+                                          const TScheduleChange& change) {
+    const int columns = static_cast<int>(ScheduleColumnCount);
+    const int rows = static_cast<int>(schedule.SectionCount());
+    switch (change.kind) {
+        case TScheduleChange::TKind::ckRowsInserted:
+            endInsertRows();
+            break;
+        case TScheduleChange::TKind::ckRowsRemoved:
+            endRemoveRows();
+            break;
+        case TScheduleChange::TKind::ckAll:
+            endResetModel();
+            break;
+        case TScheduleChange::TKind::ckRowsChanged:
+            break;
+    }
+    // The running totals from the first changed row on.
+    const int first = static_cast<int>(change.first);
+    if (change.kind != TScheduleChange::TKind::ckAll && first < rows) {
+        Q_EMIT dataChanged(index(first, 0), index(rows - 1, columns - 1));
+    }
+    Q_EMIT Changed();
+}
+
+}  // namespace vetrolan

@@ -1,0 +1,547 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/schedule/schedule_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "core/duct_panel.h"
+#include "core/exceptions.h"
+#include "core/number/number_text.h"
+#include "core/schedule/schedule_csv.h"
+#include "core/schedule/schedule_sizing.h"
+#include "ui/schedule/number_key_filter.h"
+#include "ui/schedule/schedule_cell_delegate.h"
+#include "ui/schedule/schedule_files.h"
+#include "ui/schedule/schedule_print.h"
+
+namespace vetrolan {
+
+namespace {
+
+constexpr int InitialWidth = 1100;
+constexpr int InitialHeight = 520;
+constexpr int ShortEditWidth = 70;
+
+const QString CsvFilter = QStringLiteral("Rozpis úseků CSV (*.csv);;Všechny soubory (*)");
+const QString PdfFilter = QStringLiteral("Dokument PDF (*.pdf)");
+
+QString FromCore(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QLineEdit* NumberEdit(const QString& name, const QString& accessibleName,
+                      TNumberKeyFilter::TSign sign) {
+    auto* edit = new QLineEdit;
+    edit->setObjectName(name);
+    edit->setAccessibleName(accessibleName);
+    edit->setFixedWidth(ShortEditWidth);
+    TNumberKeyFilter::Install(*edit, sign);
+    return edit;
+}
+
+// A labelled edit box, the label naming it for the Alt key and for assistive technologies.
+void AddLabelled(QHBoxLayout& row, const QString& caption, QLineEdit* edit) {
+    auto* label = new QLabel(caption);
+    label->setBuddy(edit);
+    row.addWidget(label);
+    row.addWidget(edit);
+}
+
+}  // namespace
+
+TScheduleWindow::TScheduleWindow(const TDuctPanel& panel, QWidget* parent)
+    : QMainWindow(parent), panel_(panel), model_(this) {
+    setObjectName(QStringLiteral("ScheduleWindow"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    table_ = new QTableView;
+    table_->setObjectName(QStringLiteral("ScheduleTable"));
+    table_->setAccessibleName(QStringLiteral("Tabulka úseků"));
+    table_->setModel(&model_);
+    table_->setItemDelegate(new TScheduleCellDelegate(table_));
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(BuildAirAndTargets());
+    layout->addWidget(table_, 1);
+    totalLabel_ = new QLabel;
+    totalLabel_->setObjectName(QStringLiteral("TotalLabel"));
+    totalLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(totalLabel_);
+    setCentralWidget(central);
+
+    BuildActions();
+    statusBar();
+    resize(InitialWidth, InitialHeight);
+    connect(&model_, &TScheduleTableModel::Changed, this, &TScheduleWindow::UpdateFromSchedule);
+    connect(&model_, &TScheduleTableModel::EditRefused, this, &TScheduleWindow::ShowError);
+    UpdateFromSchedule();
+    table_->setFocus();
+}
+
+TScheduleWindow::~TScheduleWindow() {
+    // The model is a member and dies after the view's children have been told nothing more.
+    table_->setModel(nullptr);
+}
+
+QWidget* TScheduleWindow::BuildAirAndTargets() {
+    auto* bar = new QWidget;
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    temperatureEdit_ =
+        NumberEdit(QStringLiteral("TemperatureEdit"), QStringLiteral("Teplota vzduchu t [°C]"),
+                   TNumberKeyFilter::TSign::Signed);
+    AddLabelled(*row, QStringLiteral("&Teplota vzduchu t [°C]:"), temperatureEdit_);
+    airLabel_ = new QLabel;
+    airLabel_->setObjectName(QStringLiteral("AirLabel"));
+    row->addWidget(airLabel_);
+    row->addStretch(1);
+    maxVelocityEdit_ = NumberEdit(QStringLiteral("MaxVelocityEdit"),
+                                  QStringLiteral("Nejvyšší rychlost v max [m/s]"),
+                                  TNumberKeyFilter::TSign::Unsigned);
+    AddLabelled(*row, QStringLiteral("v &max [m/s]:"), maxVelocityEdit_);
+    maxLossEdit_ = NumberEdit(QStringLiteral("MaxLossEdit"),
+                              QStringLiteral("Nejvyšší tlaková ztráta R max [Pa/m]"),
+                              TNumberKeyFilter::TSign::Unsigned);
+    AddLabelled(*row, QStringLiteral("R m&ax [Pa/m]:"), maxLossEdit_);
+    connect(temperatureEdit_, &QLineEdit::editingFinished, this,
+            &TScheduleWindow::TemperatureEdited);
+    return bar;
+}
+
+void TScheduleWindow::BuildActions() {
+    struct TActionItem {
+        const char* name;
+        QString text;
+        QKeySequence shortcut;
+        std::function<void()> run;
+        QString barText = QString();  // shorter, on the tool bar
+    };
+    const std::vector<TActionItem> file = {
+        {"NewAction", QStringLiteral("&Nový"), QKeySequence::New, [this] { NewSchedule(); }},
+        {"OpenAction", QStringLiteral("&Otevřít…"), QKeySequence::Open, [this] { OpenSchedule(); }},
+        {"SaveAction", QStringLiteral("&Uložit"), QKeySequence::Save, [this] { SaveSchedule(); }},
+        {"SaveAsAction", QStringLiteral("Uložit &jako…"), QKeySequence::SaveAs,
+         [this] { SaveScheduleAs(); }},
+        {"ExportPdfAction", QStringLiteral("&Exportovat do PDF…"), QKeySequence(),
+         [this] { ExportPdf(); }},
+        {"PrintAction", QStringLiteral("&Tisk…"), QKeySequence::Print, [this] { PrintSchedule(); }},
+        {"CloseAction", QStringLiteral("&Zavřít"), QKeySequence::Close, [this] { close(); }},
+    };
+    const std::vector<TActionItem> edit = {
+        {"UndoAction", QStringLiteral("&Zpět"), QKeySequence::Undo, [this] { Schedule().Undo(); }},
+        {"RedoAction", QStringLiteral("Z&novu"), QKeySequence::Redo, [this] { Schedule().Redo(); }},
+        {"CopyAction", QStringLiteral("&Kopírovat"), QKeySequence::Copy, [this] { CopyCells(); }},
+        {"AddAction", QStringLiteral("&Přidat úsek"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+         [this] { AddSection(); }, QStringLiteral("Přidat")},
+        {"DuplicateAction", QStringLiteral("&Duplikovat úsek"), QKeySequence(Qt::CTRL | Qt::Key_D),
+         [this] { DuplicateSection(); }, QStringLiteral("Duplikovat")},
+        {"RemoveAction", QStringLiteral("&Smazat úsek"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+         [this] { RemoveSections(); }, QStringLiteral("Smazat")},
+        {"UpAction", QStringLiteral("Posunout na&horu"), QKeySequence(Qt::CTRL | Qt::Key_Up),
+         [this] { MoveSection(-1); }, QStringLiteral("Nahoru")},
+        {"DownAction", QStringLiteral("Posunout &dolů"), QKeySequence(Qt::CTRL | Qt::Key_Down),
+         [this] { MoveSection(+1); }, QStringLiteral("Dolů")},
+        {"TakeOverAction", QStringLiteral("Převzít z &kalkulačky"),
+         QKeySequence(Qt::CTRL | Qt::Key_K), [this] { TakeOverFromCalculator(); }},
+    };
+    const std::vector<TActionItem> sizing = {
+        {"SizeSelectedAction", QStringLiteral("Navrhnout &vybrané úseky"), QKeySequence(),
+         [this] { SizeSelected(); }, QStringLiteral("Navrhnout vybrané")},
+        {"SizeAllAction", QStringLiteral("Navrhnout &všechny úseky"), QKeySequence(),
+         [this] { SizeAll(); }, QStringLiteral("Navrhnout vše")},
+    };
+    auto* toolBar = addToolBar(QStringLiteral("Úpravy"));
+    toolBar->setObjectName(QStringLiteral("ScheduleToolBar"));
+    toolBar->setMovable(false);
+    const auto fill = [&](const QString& title, const std::vector<TActionItem>& items, bool onBar) {
+        QMenu* menu = menuBar()->addMenu(title);
+        for (const TActionItem& item : items) {
+            auto* action = new QAction(item.text, this);
+            action->setObjectName(QString::fromLatin1(item.name));
+            action->setShortcut(item.shortcut);
+            if (!item.barText.isEmpty()) {
+                action->setIconText(item.barText);
+            }
+            connect(action, &QAction::triggered, this, item.run);
+            menu->addAction(action);
+            if (onBar) {
+                toolBar->addAction(action);
+            }
+        }
+    };
+    fill(QStringLiteral("&Soubor"), file, false);
+    fill(QStringLiteral("Úp&ravy"), edit, true);
+    toolBar->addSeparator();
+    fill(QStringLiteral("Ná&vrh"), sizing, true);
+    undoAction_ = findChild<QAction*>(QStringLiteral("UndoAction"));
+    redoAction_ = findChild<QAction*>(QStringLiteral("RedoAction"));
+}
+
+void TScheduleWindow::UpdateFromSchedule() {
+    const TSchedule& schedule = Schedule();
+    undoAction_->setEnabled(schedule.CanUndo());
+    redoAction_->setEnabled(schedule.CanRedo());
+    totalLabel_->setText(FromCore(TotalText(schedule, DecimalSeparator())));
+    ShowTemperature();
+    UpdateTitle();
+}
+
+void TScheduleWindow::ShowTemperature() {
+    temperatureEdit_->setText(FromCore(FormatNumber(Schedule().Air().temperature)));
+    airLabel_->setText(FromCore(AirStateText(Schedule().Air(), DecimalSeparator())));
+}
+
+QString TScheduleWindow::FileName() const {
+    return filePath_.isEmpty() ? QStringLiteral("bez názvu") : QFileInfo(filePath_).fileName();
+}
+
+void TScheduleWindow::UpdateTitle() {
+    setWindowTitle(QStringLiteral("Rozpis úseků – %1[*]").arg(FileName()));
+    setWindowModified(Schedule().Modified());
+}
+
+void TScheduleWindow::TemperatureEdited() {
+    const std::string text = temperatureEdit_->text().toStdString();
+    try {
+        Schedule().SetTemperature(ParseNumber(text));
+    } catch (const EConvertError& failure) {
+        ShowError(FromCore(failure.Message()));
+    } catch (const Exception&) {
+        ShowError(QStringLiteral("Při teplotě %1 °C nelze určit stav vzduchu.")
+                      .arg(temperatureEdit_->text()));
+    }
+    ShowTemperature();
+}
+
+void TScheduleWindow::ShowError(const QString& text) {
+    statusBar()->showMessage(text);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Rozpis úseků"), text, QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
+void TScheduleWindow::Report(const QString& text) {
+    statusBar()->showMessage(text);
+}
+
+QString TScheduleWindow::StatusText() const {
+    return statusBar()->currentMessage();
+}
+
+std::vector<std::size_t> TScheduleWindow::SelectedRows() const {
+    std::set<std::size_t> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) {
+        rows.insert(static_cast<std::size_t>(index.row()));
+    }
+    const QModelIndex current = table_->currentIndex();
+    if (rows.empty() && current.isValid()) {
+        rows.insert(static_cast<std::size_t>(current.row()));
+    }
+    return {rows.begin(), rows.end()};
+}
+
+void TScheduleWindow::SelectRow(std::size_t row, std::optional<int> column) {
+    const int shown = column.value_or(std::max(table_->currentIndex().column(), 0));
+    table_->setCurrentIndex(model_.index(static_cast<int>(row), shown));
+}
+
+void TScheduleWindow::AddSection() {
+    const std::vector<std::size_t> rows = SelectedRows();
+    const std::size_t row = rows.empty() ? Schedule().SectionCount() : rows.back() + 1;
+    TSection section;
+    section.material = 0;  // galvanised steel, the usual duct
+    Schedule().InsertSections(row, {section});
+    SelectRow(row, 0);  // a new section starts with its name
+}
+
+void TScheduleWindow::DuplicateSection() {
+    const std::vector<std::size_t> rows = SelectedRows();
+    if (!rows.empty()) {
+        Schedule().DuplicateSection(rows.back());
+        SelectRow(rows.back() + 1);
+    }
+}
+
+void TScheduleWindow::RemoveSections() {
+    const std::vector<std::size_t> rows = SelectedRows();
+    if (rows.empty()) {
+        return;
+    }
+    // Contiguous runs from the bottom up, so that the rows above keep their numbers.
+    std::size_t end = rows.back() + 1;
+    std::size_t start = rows.back();
+    for (auto row = rows.rbegin() + 1; row != rows.rend(); ++row) {
+        if (*row + 1 == start) {
+            start = *row;
+            continue;
+        }
+        Schedule().RemoveSections(start, end - start);
+        end = *row + 1;
+        start = *row;
+    }
+    Schedule().RemoveSections(start, end - start);
+}
+
+void TScheduleWindow::MoveSection(int direction) {
+    const std::vector<std::size_t> rows = SelectedRows();
+    if (rows.size() == 1 && Schedule().MoveSection(rows[0], direction)) {
+        SelectRow(direction < 0 ? rows[0] - 1 : rows[0] + 1);
+    }
+}
+
+void TScheduleWindow::TakeOverFromCalculator() {
+    TSection section = SectionFromPanel(panel_);
+    section.material = 0;
+    section.name = "Úsek " + std::to_string(Schedule().SectionCount() + 1);
+    Schedule().AppendSection(std::move(section));
+    SelectRow(Schedule().SectionCount() - 1, 0);
+    Report(QStringLiteral("Úsek převzat z kalkulačky."));
+}
+
+std::optional<TSizingTarget> TScheduleWindow::Targets() {
+    TSizingTarget target;
+    const auto read = [](QLineEdit* edit, std::optional<Extended>& value) {
+        if (!edit->text().isEmpty()) {
+            value = ParseNumber(edit->text().toStdString());
+        }
+    };
+    try {
+        read(maxVelocityEdit_, target.maxVelocity);
+        read(maxLossEdit_, target.maxLossPerMetre);
+    } catch (const EConvertError& failure) {
+        ShowError(FromCore(failure.Message()));
+        return std::nullopt;
+    }
+    const auto positive = [](const std::optional<Extended>& value) { return !value || *value > 0; };
+    if ((!target.maxVelocity && !target.maxLossPerMetre) || !positive(target.maxVelocity) ||
+        !positive(target.maxLossPerMetre)) {
+        ShowError(
+            QStringLiteral("Zadejte kladnou nejvyšší rychlost v max, nejvyšší tlakovou "
+                           "ztrátu R max, nebo obojí."));
+        return std::nullopt;
+    }
+    return target;
+}
+
+void TScheduleWindow::Size(const std::vector<std::size_t>& rows) {
+    if (rows.empty()) {
+        return;
+    }
+    const auto target = Targets();
+    if (!target) {
+        return;
+    }
+    const std::vector<TSectionSizing> sizings =
+        SizeSections(Schedule(), rows, *target, DecimalSeparator());
+    QStringList reports;
+    for (const TSectionSizing& sizing : sizings) {
+        reports << FromCore(sizing.report);
+    }
+    Report(reports.join(QStringLiteral("  ")));
+}
+
+void TScheduleWindow::SizeSelected() {
+    Size(SelectedRows());
+}
+
+void TScheduleWindow::SizeAll() {
+    std::vector<std::size_t> rows(Schedule().SectionCount());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row] = row;
+    }
+    Size(rows);
+}
+
+// The selected cells as tab-separated lines with their full 15-digit texts, as spreadsheets
+// paste them.
+void TScheduleWindow::CopyCells() const {
+    QModelIndexList cells = table_->selectionModel()->selectedIndexes();
+    if (cells.isEmpty() && table_->currentIndex().isValid()) {
+        cells << table_->currentIndex();
+    }
+    std::sort(cells.begin(), cells.end());
+    QString text;
+    int row = cells.isEmpty() ? 0 : cells.front().row();
+    bool first = true;
+    for (const QModelIndex& cell : cells) {
+        if (cell.row() != row) {
+            text += QLatin1Char('\n');
+            row = cell.row();
+            first = true;
+        }
+        if (!first) {
+            text += QLatin1Char('\t');
+        }
+        text += model_.FullText(cell);
+        first = false;
+    }
+    QApplication::clipboard()->setText(text);
+}
+
+QString TScheduleWindow::ChooseFile(bool save, const QString& filter, const QString& suffix) {
+    QFileDialog dialog(this, save ? QStringLiteral("Uložit rozpis úseků")
+                                  : QStringLiteral("Otevřít rozpis úseků"));
+    dialog.setObjectName(QStringLiteral("ScheduleFileDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!filePath_.isEmpty()) {
+        dialog.setDirectory(QFileInfo(filePath_).absolutePath());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialog.selectedFiles().front();
+}
+
+bool TScheduleWindow::MaySetScheduleAside() {
+    if (!Schedule().Modified()) {
+        return true;
+    }
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Rozpis úseků"),
+        QStringLiteral("Rozpis úseků „%1“ má neuložené změny. Uložit je?").arg(FileName()),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("UnsavedChangesQuestion"));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Uložit"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Neukládat"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Zrušit"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveSchedule();
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TScheduleWindow::NewSchedule() {
+    if (MaySetScheduleAside()) {
+        Schedule().Reset({}, DefaultAirTemperature);
+        filePath_.clear();
+        UpdateTitle();
+    }
+}
+
+void TScheduleWindow::OpenSchedule() {
+    if (!MaySetScheduleAside()) {
+        return;
+    }
+    const QString path = ChooseFile(false, CsvFilter, QStringLiteral("csv"));
+    if (!path.isEmpty()) {
+        OpenScheduleFrom(path);
+    }
+}
+
+bool TScheduleWindow::OpenScheduleFrom(const QString& path) {
+    const TScheduleFileRead read = ReadScheduleFile(path);
+    if (!read.content) {
+        ShowError(QStringLiteral("Rozpis úseků nelze otevřít ze souboru %1.\n%2")
+                      .arg(QFileInfo(path).fileName(), read.error));
+        return false;
+    }
+    Schedule().Reset(read.content->sections, read.content->temperature);
+    filePath_ = path;
+    UpdateTitle();
+    Report(QStringLiteral("Otevřeno: %1").arg(path));
+    return true;
+}
+
+bool TScheduleWindow::SaveSchedule() {
+    return filePath_.isEmpty() ? SaveScheduleAs() : SaveScheduleTo(filePath_);
+}
+
+bool TScheduleWindow::SaveScheduleAs() {
+    const QString path = ChooseFile(true, CsvFilter, QStringLiteral("csv"));
+    return !path.isEmpty() && SaveScheduleTo(path);
+}
+
+bool TScheduleWindow::SaveScheduleTo(const QString& path) {
+    const std::string text = WriteScheduleCsv(Schedule(), DecimalSeparator());
+    const auto failure =
+        WriteFileAtomically(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    if (failure) {
+        ShowError(QStringLiteral("Rozpis úseků nelze uložit do souboru %1.\n%2\nRozpis zůstává "
+                                 "otevřený, jak byl.")
+                      .arg(path, *failure));
+        return false;
+    }
+    filePath_ = path;
+    Schedule().MarkSaved();
+    UpdateTitle();
+    Report(QStringLiteral("Uloženo: %1").arg(path));
+    return true;
+}
+
+void TScheduleWindow::ExportPdf() {
+    const QString path = ChooseFile(true, PdfFilter, QStringLiteral("pdf"));
+    if (!path.isEmpty()) {
+        ExportPdfTo(path);
+    }
+}
+
+bool TScheduleWindow::ExportPdfTo(const QString& path) {
+    const auto failure =
+        ExportSchedulePdf(Schedule(), filePath_.isEmpty() ? QString() : FileName(), path);
+    if (failure) {
+        ShowError(*failure);
+        return false;
+    }
+    Report(QStringLiteral("Exportováno: %1").arg(path));
+    return true;
+}
+
+void TScheduleWindow::PrintSchedule() {
+    const auto failure =
+        vetrolan::PrintSchedule(Schedule(), filePath_.isEmpty() ? QString() : FileName(), this);
+    if (failure) {
+        ShowError(*failure);
+    }
+}
+
+void TScheduleWindow::closeEvent(QCloseEvent* event) {
+    if (MaySetScheduleAside()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TScheduleWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        // The main window reads the separator anew; the shown texts follow it.
+        model_.ShowAnew();
+        UpdateFromSchedule();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+}  // namespace vetrolan

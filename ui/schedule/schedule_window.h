@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window of the schedule of duct sections: the table of the sections, editable in place,
+// the air temperature with the air state it gives, the targets of sizing, the totals, and the
+// commands to add, remove, reorder and size sections, take over the main window's duct, undo
+// and redo, open, save, print and export. It is not modal; the main window creates it when
+// it is first asked for.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <optional>
+
+#include "core/standard_sizes.h"
+#include "ui/schedule/schedule_table_model.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+namespace vetrolan {
+
+class TDuctPanel;
+
+class TScheduleWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // The panel is the main window's, whose duct "Převzít z kalkulačky" takes over; it must
+    // outlive the window.
+    explicit TScheduleWindow(const TDuctPanel& panel, QWidget* parent = nullptr);
+    ~TScheduleWindow() override;
+
+    TScheduleTableModel& Model() { return model_; }
+    TSchedule& Schedule() { return model_.Schedule(); }
+    QTableView& Table() const { return *table_; }
+    // The file the schedule was last opened from or saved to; empty for a new schedule.
+    const QString& FilePath() const { return filePath_; }
+
+    // The commands, as the menus and buttons run them. Open and save ask for a file with the
+    // file dialog; the *To/From variants take the path.
+    void NewSchedule();
+    void OpenSchedule();
+    bool OpenScheduleFrom(const QString& path);
+    bool SaveSchedule();
+    bool SaveScheduleAs();
+    bool SaveScheduleTo(const QString& path);
+    void ExportPdf();
+    bool ExportPdfTo(const QString& path);
+    void PrintSchedule();
+    void AddSection();
+    void DuplicateSection();
+    void RemoveSections();
+    void MoveSection(int direction);
+    void TakeOverFromCalculator();
+    void SizeSelected();
+    void SizeAll();
+    void CopyCells() const;
+
+    // Asks whether to save unsaved changes; false when the user cancels (or the save fails).
+    bool MaySetScheduleAside();
+
+    // The message of the last failure or report shown in the status line.
+    QString StatusText() const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void BuildActions();
+    void BuildMenus();
+    void BuildToolBar();
+    QWidget* BuildAirAndTargets();
+    void UpdateFromSchedule();
+    void UpdateTitle();
+    void ShowTemperature();
+    void TemperatureEdited();
+    void ShowError(const QString& text);
+    void Report(const QString& text);
+    std::optional<TSizingTarget> Targets();
+    void Size(const std::vector<std::size_t>& rows);
+    std::vector<std::size_t> SelectedRows() const;
+    // Makes a cell of the row current: the given column, or the current one.
+    void SelectRow(std::size_t row, std::optional<int> column = std::nullopt);
+    QString ChooseFile(bool save, const QString& filter, const QString& suffix);
+    QString FileName() const;
+
+    const TDuctPanel& panel_;
+    TScheduleTableModel model_;
+    QTableView* table_ = nullptr;
+    QLineEdit* temperatureEdit_ = nullptr;
+    QLabel* airLabel_ = nullptr;
+    QLineEdit* maxVelocityEdit_ = nullptr;
+    QLineEdit* maxLossEdit_ = nullptr;
+    QLabel* totalLabel_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QString filePath_;
+};
+
+}  // namespace vetrolan
