@@ -23,3 +23,16 @@ function(vetrolan_add_qt_test name)
                     ${arg_ENVIRONMENT})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${arg_TIMEOUT})
 endfunction()
+
+# vetrolan_add_qt_test_run(<test name> <program> [ARGUMENTS <argument>...]
+#                          [ENVIRONMENT <NAME=value>...])
+#
+# Registers another run of a Qt Test program that vetrolan_add_qt_test builds, headless in the
+# same way, with its own arguments and environment.
+function(vetrolan_add_qt_test_run name target)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ARGUMENTS;ENVIRONMENT")
+    add_test(NAME ${name} COMMAND ${target} ${arg_ARGUMENTS})
+    set(environment QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${VETROLAN_TEST_RUNTIME_DIR}
+                    ${arg_ENVIRONMENT})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 120)
+endfunction()

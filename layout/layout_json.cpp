@@ -20,10 +20,12 @@
 //       "clientWidth", "clientHeight",    client area as laid out
 //       "background": colour, "font": font
 //     },
-//     "inputColours": { "open": colour, "locked": colour },
+//     "inputColours": { "open": colour, "locked": colour,
+//                       "lockedText": colour, "lockedDisabledText": colour },
 //                                         an edit box's or the combo box's background when
 //                                         it is editable (open) and read-only or disabled
-//                                         (locked)
+//                                         (locked), and the text on the locked background,
+//                                         of a read-only and of a disabled control
 //     "controls": [ control, ... ],       in drawing order: a later control covers an
 //                                         earlier one where they overlap
 //     "radioGroupRules": {
@@ -271,7 +273,9 @@ void WriteForm(std::ostream& out) {
         << ",\n           \"background\": " << ColourText(MainForm.Background)
         << ", \"font\": " << FontText(MainForm.Font) << "},\n";
     out << "  \"inputColours\": {\"open\": " << ColourText(OpenColour)
-        << ", \"locked\": " << ColourText(LockedColour) << "},\n";
+        << ", \"locked\": " << ColourText(LockedColour)
+        << ", \"lockedText\": " << ColourText(LockedTextColour)
+        << ", \"lockedDisabledText\": " << ColourText(LockedDisabledTextColour) << "},\n";
 }
 
 void WriteControls(std::ostream& out) {

@@ -58,6 +58,11 @@ struct TColour {
 // An input control's background when it is open and when it is locked (medium grey).
 inline constexpr TColour OpenColour{TColourRole::Window};
 inline constexpr TColour LockedColour{TColourRole::Fixed, 160, 160, 164};
+// The text on the fixed grey, as the layout's light desktop shows it whatever the desktop's
+// palette: its dark window text, and on a disabled (locked) control its grey text of
+// disabled controls.
+inline constexpr TColour LockedTextColour{TColourRole::Fixed, 0, 0, 0};
+inline constexpr TColour LockedDisabledTextColour{TColourRole::Fixed, 190, 190, 190};
 
 struct TFont {
     std::string_view Family = LayoutFaceName;

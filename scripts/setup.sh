@@ -18,7 +18,7 @@ run_packages=(
 test_packages=(
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
-    libx11-dev libxext-dev xvfb xauth openbox imagemagick x11-utils xdotool time locales
+    libx11-dev libxext-dev xvfb xauth openbox imagemagick x11-utils xdotool time locales qt6ct
     dpkg-dev lintian appstream desktop-file-utils
     dbus at-spi2-core python3-pyatspi
     g++-aarch64-linux-gnu qemu-user googletest libmpfr-dev:arm64 libgmp-dev:arm64

@@ -14,6 +14,11 @@
 # The window's geometry, frame extents, caption and class are printed as well. The binary is
 # $VETROLAN_BINARY, by default build/ui/vetrolan. Needs xvfb, openbox, imagemagick, xdotool
 # and x11-utils.
+#
+# The desktop can be varied as a user's is: QT_SCALE_FACTOR=1.25 (or 2) scales the program on
+# the 1280 × 800 screen, and VETROLAN_PALETTE=darker (a qt6ct colour scheme: a name from
+# /usr/share/qt6ct/colors or the path of a scheme file) gives it that desktop palette through
+# the qt6ct platform theme.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 binary=${VETROLAN_BINARY:-$root/build/ui/vetrolan}
@@ -55,6 +60,16 @@ done
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
+
+if [[ -n ${VETROLAN_PALETTE:-} ]]; then
+    scheme=$VETROLAN_PALETTE
+    [[ -f $scheme ]] || scheme=/usr/share/qt6ct/colors/$VETROLAN_PALETTE.conf
+    [[ -f $scheme ]] || { echo "no qt6ct colour scheme $VETROLAN_PALETTE" >&2; exit 1; }
+    export XDG_CONFIG_HOME=$runtime/config QT_QPA_PLATFORMTHEME=qt6ct
+    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+    printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$scheme" \
+        >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+fi
 
 QT_QPA_PLATFORM=xcb "$binary" &
 pids+=($!)

@@ -75,7 +75,7 @@ def main():
                                 "clientHeight": int, "background": str, "font": dict})
     check_font("form", form["font"])
     check_colour("form", form["background"])
-    for state in ("open", "locked"):
+    for state in ("open", "locked", "lockedText", "lockedDisabledText"):
         check_colour("inputColours", layout["inputColours"][state])
     names = [control.get("name") for control in layout["controls"]]
     if len(set(names)) != len(names):

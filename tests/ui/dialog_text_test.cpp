@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs' sentences and places: a sentence that quotes a user's text always lays out
-// left to right with the quoted text isolated, and the prompt and the error message stand
-// centred on the screen as whole windows, frame included.
+// left to right with the quoted text isolated, and is shortened inside the quote where it has
+// too little room; a window is kept inside the screen's available area; the prompt and the
+// error message stand centred on the screen as whole windows, frame included.
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 #include <functional>
 
 #include "tests/ui/ui_test_support.h"
+#include "ui/controls/screen_place.h"
 #include "ui/dialogs/error_message.h"
 #include "ui/dialogs/failure_display.h"
 #include "ui/dialogs/sentence_layout.h"
@@ -121,6 +123,84 @@ class TDialogTextTest : public QObject {
              {QStringLiteral("Tutu hodnotu nelze počítat!"), QStringLiteral("it's"), QString()}) {
             QCOMPARE(LaidOutSentence(sentence), sentence);
         }
+    }
+
+    void shortenedSentence_data() {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("shortened");
+        QTest::newRow("the start of the quoted text") << "'abcdef' x" << 2 << "'ab…' x";
+        QTest::newRow("none of it") << "'abcdef' x" << 0 << "'…' x";
+        QTest::newRow("all of it") << "'abcdef' x" << 6 << "'abcdef' x";
+        QTest::newRow("more than all of it") << "'abcdef' x" << 7 << "'abcdef' x";
+        QTest::newRow("between the halves of a character")
+            << QStringLiteral("'😀😀' x") << 3 << QStringLiteral("'😀…' x");
+        QTest::newRow("after a whole character")
+            << QStringLiteral("'😀😀' x") << 2 << QStringLiteral("'😀…' x");
+        QTest::newRow("apostrophes inside the quote") << "'it's' x" << 3 << "'it'…' x";
+        QTest::newRow("no quote") << "Tutu hodnotu nelze počítat!" << 2
+                                  << "Tutu hodnotu nelze počítat!";
+    }
+
+    void shortenedSentence() {
+        QFETCH(QString, sentence);
+        QFETCH(int, kept);
+        QFETCH(QString, shortened);
+        QCOMPARE(ShortenedSentence(sentence, kept), shortened);
+    }
+
+    // The longest start of the quoted text that fits, and never more than the limit.
+    void fittedSentenceKeepsTheLongestStartThatFits_data() {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("whole") << 1000 << 1000 << 100;
+        QTest::newRow("shortened to the room") << 60 << 1000 << -1;
+        QTest::newRow("shortened to the limit") << 1000 << 30 << 30;
+        QTest::newRow("no room at all") << 0 << 1000 << 0;
+    }
+
+    void fittedSentenceKeepsTheLongestStartThatFits() {
+        QFETCH(int, room);
+        QFETCH(int, limit);
+        QFETCH(int, kept);
+        const QString quoted = QStringLiteral("ab ").repeated(33) + QLatin1Char('c');
+        const QString sentence = QLatin1Char('\'') + quoted + QStringLiteral("' tail");
+        const auto fits = [&](const QString& shown) { return shown.size() <= room; };
+        const QString fitted = FittedSentence(sentence, limit, fits);
+        if (kept >= 0) {
+            QCOMPARE(fitted, LaidOutSentence(ShortenedSentence(sentence, kept)));
+        } else {
+            // As many characters as the room takes: one more would not fit.
+            QVERIFY(fits(fitted));
+            QVERIFY(fitted.contains(QChar(u'…')));
+            const qsizetype shown =
+                fitted.indexOf(QChar(u'…')) -
+                LaidOutSentence(ShortenedSentence(sentence, 0)).indexOf(QChar(u'…'));
+            QVERIFY(!fits(LaidOutSentence(ShortenedSentence(sentence, shown + 1))));
+            QCOMPARE(fitted, LaidOutSentence(ShortenedSentence(sentence, shown)));
+        }
+    }
+
+    // A whole window in an available area that a panel shortens at the top and at the left.
+    void keptOnScreen_data() {
+        QTest::addColumn<QRect>("whole");
+        QTest::addColumn<QPoint>("kept");
+        QTest::newRow("inside stays") << QRect(203, 134, 860, 430) << QPoint(203, 134);
+        QTest::newRow("over the right edge") << QRect(600, 134, 860, 430) << QPoint(420, 134);
+        QTest::newRow("over the bottom edge") << QRect(203, 500, 860, 430) << QPoint(203, 370);
+        QTest::newRow("under the top panel") << QRect(203, 10, 860, 430) << QPoint(203, 30);
+        QTest::newRow("left of the side panel") << QRect(-50, 134, 860, 430) << QPoint(20, 134);
+        QTest::newRow("too wide") << QRect(203, 134, 1400, 430) << QPoint(20, 134);
+        QTest::newRow("too high") << QRect(203, 134, 860, 900) << QPoint(203, 30);
+        QTest::newRow("too large") << QRect(203, 134, 1400, 900) << QPoint(20, 30);
+        QTest::newRow("exactly the area") << QRect(0, 0, 1260, 770) << QPoint(20, 30);
+    }
+
+    void keptOnScreen() {
+        QFETCH(QRect, whole);
+        QFETCH(QPoint, kept);
+        QCOMPARE(KeptOnScreen(whole, QRect(20, 30, 1260, 770)), kept);
     }
 
     void dialogsStandCentredWithTheirFrame_data() {

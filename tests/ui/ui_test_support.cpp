@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,15 +16,58 @@
 
 #include "core/number/number_text.h"
 #include "ui/dialogs/error_message.h"
+#include "ui/dialogs/failure_display.h"
 #include "ui/dialogs/sentence_layout.h"
 #include "ui/dialogs/value_prompt.h"
 
 namespace vetrolan::testui {
 
+namespace {
+
+// The offscreen platform's one screen is 800 × 600 unless configured: the tests configure the
+// screens that VETROLAN_TEST_SCREEN lists ("1280x800", or "1280x800,1280x800@2" for a second
+// one with two device pixels to a pixel, side by side), by default one on which the window
+// fits at its laid-out place.
+void ConfigureOffscreenScreen() {
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen")) {
+        return;
+    }
+    const QString given = qEnvironmentVariable("VETROLAN_TEST_SCREEN", QStringLiteral("1280x1024"));
+    QStringList screens;
+    int left = 0;
+    for (const QString& screen : given.split(QLatin1Char(','))) {
+        const QStringList sizeAndRatio = screen.split(QLatin1Char('@'));
+        const QStringList sides = sizeAndRatio[0].split(QLatin1Char('x'));
+        if (sides.size() != 2 || sizeAndRatio.size() > 2) {
+            qFatal("VETROLAN_TEST_SCREEN is not WIDTHxHEIGHT[@RATIO],...: %s", qPrintable(given));
+        }
+        const QString ratio = sizeAndRatio.size() == 2 ? sizeAndRatio[1] : QStringLiteral("1");
+        screens << QStringLiteral(R"({"name": "test%1", "x": %2, "y": 0, "width": %3, )"
+                                  R"("height": %4, "dpr": %5})")
+                       .arg(screens.size())
+                       .arg(left)
+                       .arg(sides[0].toInt())
+                       .arg(sides[1].toInt())
+                       .arg(ratio.toDouble());
+        left += sides[0].toInt();
+    }
+    static QTemporaryDir configDirectory;
+    QFile config(configDirectory.filePath(QStringLiteral("screens.json")));
+    if (!config.open(QIODevice::WriteOnly)) {
+        qFatal("cannot write the offscreen platform's configuration");
+    }
+    config.write(QStringLiteral(R"({"screens": [%1]})").arg(screens.join(", ")).toUtf8());
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+}
+
+}  // namespace
+
 void PrepareEnvironment() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    ConfigureOffscreenScreen();
     const QFileInfo given(qEnvironmentVariable("XDG_RUNTIME_DIR"));
     const QFile::Permissions privateOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                            QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
@@ -100,6 +144,21 @@ void TModalDriver::Dismiss(QWidget& modal) {
     if (auto* dialog = qobject_cast<QDialog*>(&modal)) {
         dialog->reject();
     }
+}
+
+void CheckEachDialog(QWidget& owner, const std::function<void(QWidget& dialog)>& check) {
+    TModalDriver driver;
+    constexpr int Dialogs = 3;
+    for (int dialog = 0; dialog < Dialogs; ++dialog) {
+        driver.Then([&](QWidget& modal) {
+            check(modal);
+            modal.close();
+        });
+    }
+    PromptValue(&owner, "Zadání plochy", "Zadejte velikost plochy potrubí [m2]");
+    ShowErrorMessage(&owner, "Tutu hodnotu nelze počítat!");
+    ShowFailure(&owner, QStringLiteral("'abc' is not a valid floating point value"));
+    QCOMPARE(driver.seen.size(), std::size_t{Dialogs});
 }
 
 TModalDriver::TAction AnswerPrompt(const QString& answer) {

@@ -25,7 +25,8 @@
 
 namespace vetrolan::testui {
 
-// Without a display the tests run on the offscreen platform, and Qt gets a private runtime
+// Without a display the tests run on the offscreen platform, with the screens that
+// VETROLAN_TEST_SCREEN lists (by default one of 1280 × 1024), and Qt gets a private runtime
 // directory (mode 0700) of its own.
 void PrepareEnvironment();
 
@@ -84,6 +85,10 @@ class TModalDriver : public QObject {
     QPointer<QWidget> handled_;
     std::deque<TAction> actions_;
 };
+
+// Opens each of the three dialogs over the owner once, the value prompt, the error message
+// and the failure box, runs the check on it and closes it.
+void CheckEachDialog(QWidget& owner, const std::function<void(QWidget& dialog)>& check);
 
 // Actions for the driver.
 TModalDriver::TAction AnswerPrompt(const QString& answer);  // types it, clicks OK

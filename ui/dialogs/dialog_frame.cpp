@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "ui/controls/screen_place.h"
+
 namespace vetrolan {
 
 void UseDialogFrame(QWidget& dialog) {
@@ -29,15 +31,26 @@ QMargins FrameMargins(const QWidget& window) {
                     frame.right() - client.right(), frame.bottom() - client.bottom());
 }
 
-// Centres a dialog as a whole window, frame included. The frame is known only once the
-// desktop has framed the shown dialog, so the dialog is placed with the owner window's frame
-// first; should its own frame turn out different, it is centred again once, with that.
+const QScreen* ScreenOf(const QWidget& dialog) {
+    const QWidget* parent = dialog.parentWidget();
+    return parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+}
+
+// The frame that a dialog will most likely get from the desktop: its owner window's.
+QMargins ExpectedFrame(const QWidget& dialog) {
+    const QWidget* parent = dialog.parentWidget();
+    return parent != nullptr ? FrameMargins(*parent->window()) : QMargins();
+}
+
+// Centres a dialog as a whole window, frame included, moved in as far as it must be to lie
+// inside the screen's available area. The frame is known only once the desktop has framed the
+// shown dialog, so the dialog is placed with the owner window's frame first; should its own
+// frame turn out different, it is placed again once, with that.
 class TFrameCentring : public QObject {
   public:
     explicit TFrameCentring(QWidget& dialog) : QObject(&dialog), dialog_(dialog) {
         dialog.installEventFilter(this);
-        const QWidget* parent = dialog_.parentWidget();
-        expected_ = parent != nullptr ? FrameMargins(*parent->window()) : QMargins();
+        expected_ = ExpectedFrame(dialog_);
         MoveCentred(expected_);
     }
 
@@ -64,17 +77,16 @@ class TFrameCentring : public QObject {
     }
 
     void MoveCentred(const QMargins& frame) {
-        const QWidget* parent = dialog_.parentWidget();
-        const QScreen* screen =
-            parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+        const QScreen* screen = ScreenOf(dialog_);
         if (screen == nullptr) {
             return;
         }
         const QSize whole = dialog_.size().grownBy(frame);
         const QRect area = screen->geometry();
         // A window's position is that of its frame.
-        dialog_.move(area.x() + (area.width() - whole.width()) / 2,
-                     area.y() + (area.height() - whole.height()) / 2);
+        const QPoint centred(area.x() + (area.width() - whole.width()) / 2,
+                             area.y() + (area.height() - whole.height()) / 2);
+        dialog_.move(KeptOnScreen(QRect(centred, whole), screen->availableGeometry()));
     }
 
     QWidget& dialog_;
@@ -87,6 +99,25 @@ class TFrameCentring : public QObject {
 void FixAndCentre(QWidget& dialog, int clientWidth, int clientHeight) {
     dialog.setFixedSize(clientWidth, clientHeight);
     new TFrameCentring(dialog);  // owned by the dialog
+}
+
+void MoveOntoScreen(QWidget& dialog) {
+    const QScreen* screen = ScreenOf(dialog);
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect whole(dialog.pos(), dialog.size().grownBy(ExpectedFrame(dialog)));
+    if (!screen->availableGeometry().contains(whole)) {
+        dialog.move(KeptOnScreen(whole, screen->availableGeometry()));
+    }
+}
+
+QSize RoomOnScreen(const QWidget& dialog) {
+    const QScreen* screen = ScreenOf(dialog);
+    if (screen == nullptr) {
+        return QSize();
+    }
+    return screen->availableGeometry().size().shrunkBy(ExpectedFrame(dialog));
 }
 
 TFocusKeeper::TFocusKeeper()

@@ -42,7 +42,7 @@ QFont ErrorMessageFont() {
 TErrorMessage::TErrorMessage(const QString& text, QWidget* parent)
     : QDialog(parent),
       IconLabel(new QLabel(this)),
-      TextLabel(new QLabel(LaidOutSentence(text), this)),
+      TextLabel(new QLabel(this)),
       OkButton(new QPushButton(QStringLiteral("OK"), this)) {
     setObjectName(QStringLiteral("ErrorMessage"));
     KeepSentence(*this, text);
@@ -78,21 +78,32 @@ void TErrorMessage::LayOut() {
                  metrics.horizontalAdvance(OkButton->text()) + Rules.ButtonCaptionPadding);
     const int buttonHeight = units.Vertical(Rules.ButtonHeightUnits);
 
-    const QRect textBounds =
-        metrics.boundingRect(QRect(0, 0, HalfScreenWidth(*this), 0xFFFF),
-                             Qt::TextWordWrap | Qt::TextExpandTabs, TextLabel->text());
+    const auto textBounds = [&](const QString& shown) {
+        return metrics.boundingRect(QRect(0, 0, HalfScreenWidth(*this), 0xFFFF),
+                                    Qt::TextWordWrap | Qt::TextExpandTabs, shown);
+    };
+    const auto clientSize = [&](const QRect& text) {
+        const int areaWidth = IconSize + iconTextSpace + text.width();
+        const int areaHeight = std::max(text.height(), IconSize);
+        return QSize(std::max(areaWidth, buttonWidth) + 2 * horizontalMargin,
+                     areaHeight + buttonHeight + textButtonSpace + 2 * verticalMargin);
+    };
+    // A quoted text that would make the message larger than the screen is shortened.
+    const QSize room = RoomOnScreen(*this);
+    TextLabel->setText(FittedSentence(
+        KeptSentence(*this), MostCharactersShown(room, metrics.lineSpacing()),
+        [&](const QString& shown) { return FitsInto(clientSize(textBounds(shown)), room); }));
+    ReadWholeSentence(*TextLabel, KeptSentence(*this));
+
+    const QRect text = textBounds(TextLabel->text());
+    const QSize client = clientSize(text);
+    const int areaHeight = std::max(text.height(), IconSize);
     IconLabel->setGeometry(horizontalMargin, verticalMargin, IconSize, IconSize);
     TextLabel->setGeometry(horizontalMargin + IconSize + iconTextSpace, verticalMargin,
-                           textBounds.width(), textBounds.height());
-
-    const int areaWidth = IconSize + iconTextSpace + textBounds.width();
-    const int areaHeight = std::max(textBounds.height(), IconSize);
-    const int clientWidth = std::max(areaWidth, buttonWidth) + 2 * horizontalMargin;
-    const int clientHeight = areaHeight + buttonHeight + textButtonSpace + 2 * verticalMargin;
-
-    OkButton->setGeometry((clientWidth - buttonWidth) / 2,
+                           text.width(), text.height());
+    OkButton->setGeometry((client.width() - buttonWidth) / 2,
                           verticalMargin + areaHeight + textButtonSpace, buttonWidth, buttonHeight);
-    FixAndCentre(*this, clientWidth, clientHeight);
+    FixAndCentre(*this, client.width(), client.height());
 }
 
 void ShowErrorMessage(QWidget* parent, const std::string& text) {

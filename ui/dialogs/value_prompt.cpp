@@ -20,7 +20,7 @@ constexpr const layout::TValuePromptRules& Rules = layout::ValuePromptRules;
 
 TValuePrompt::TValuePrompt(const QString& caption, const QString& prompt, QWidget* parent)
     : QDialog(parent),
-      PromptLabel(new QLabel(LaidOutSentence(prompt), this)),
+      PromptLabel(new QLabel(this)),
       AnswerEdit(new QLineEdit(this)),
       OkButton(new QPushButton(QStringLiteral("OK"), this)),
       CancelButton(new QPushButton(QStringLiteral("Cancel"), this)) {
@@ -54,25 +54,40 @@ void TValuePrompt::LayOut() {
     const QFontMetrics metrics(font());
 
     const int left = units.Horizontal(Rules.MarginUnits);
+    const int top = units.Vertical(Rules.MarginUnits);
     const int textWidth = units.Horizontal(Rules.TextWidthUnits);
-    const QRect promptBounds =
-        metrics.boundingRect(QRect(0, 0, textWidth, 0xFFFF), Qt::TextWordWrap, PromptLabel->text());
-    PromptLabel->setGeometry(left, units.Vertical(Rules.MarginUnits), promptBounds.width(),
-                             promptBounds.height());
+    const int answerHeight = metrics.height() + Rules.AnswerExtraHeight;
+    const int buttonHeight = units.Vertical(Rules.ButtonHeightUnits);
+    const auto promptBounds = [&](const QString& shown) {
+        return metrics.boundingRect(QRect(0, 0, textWidth, 0xFFFF), Qt::TextWordWrap, shown);
+    };
+    const auto clientHeight = [&](int promptHeight) {
+        return top + promptHeight + Rules.AnswerBelowText + answerHeight +
+               Rules.ButtonsBelowAnswer + buttonHeight + Rules.BottomMargin;
+    };
+    const int clientWidth = units.Horizontal(Rules.ClientWidthUnits);
+    // A quoted text that would make the prompt higher than the screen is shortened.
+    const QSize room = RoomOnScreen(*this);
+    PromptLabel->setText(FittedSentence(
+        KeptSentence(*this), MostCharactersShown(room, metrics.lineSpacing()),
+        [&](const QString& shown) {
+            return FitsInto(QSize(clientWidth, clientHeight(promptBounds(shown).height())), room);
+        }));
+    ReadWholeSentence(*PromptLabel, KeptSentence(*this));
 
+    const QRect prompt = promptBounds(PromptLabel->text());
+    PromptLabel->setGeometry(left, top, prompt.width(), prompt.height());
     AnswerEdit->setGeometry(left, PromptLabel->geometry().bottom() + 1 + Rules.AnswerBelowText,
-                            textWidth, metrics.height() + Rules.AnswerExtraHeight);
+                            textWidth, answerHeight);
 
     const int buttonTop = AnswerEdit->geometry().bottom() + 1 + Rules.ButtonsBelowAnswer;
     const int buttonWidth = units.Horizontal(Rules.ButtonWidthUnits);
-    const int buttonHeight = units.Vertical(Rules.ButtonHeightUnits);
     OkButton->setGeometry(units.Horizontal(Rules.OkLeftUnits), buttonTop, buttonWidth,
                           buttonHeight);
     CancelButton->setGeometry(units.Horizontal(Rules.CancelLeftUnits), buttonTop, buttonWidth,
                               buttonHeight);
 
-    FixAndCentre(*this, units.Horizontal(Rules.ClientWidthUnits),
-                 CancelButton->geometry().bottom() + 1 + Rules.BottomMargin);
+    FixAndCentre(*this, clientWidth, CancelButton->geometry().bottom() + 1 + Rules.BottomMargin);
 }
 
 std::string PromptValue(QWidget* parent, const std::string& caption, const std::string& prompt) {

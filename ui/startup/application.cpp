@@ -39,6 +39,10 @@ void InitialiseApplication() {
     InitialiseResources();
     InstallAccessibleInterfaces(TForm1::staticMetaObject);
     LoadPlatformTranslations(QLocale::system());
+    // The window and its dialogs read left to right, as laid out: neither -reverse nor a
+    // translation for a right-to-left language (which Qt follows unless told otherwise) turns
+    // them, and text that begins with a neutral sign (">> Vypočti Q") is not mirrored.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace vetrolan

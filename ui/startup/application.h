@@ -16,9 +16,9 @@ using layout::ApplicationTitle;
 bool LoadPlatformTranslations(const QLocale& locale);
 
 // Sets the application title (as the name the desktop shows for the program), the version,
-// the desktop entry, the application icon, the font substitutes and Qt's own texts in the
-// user's language. The window's caption stays its own: no display name is set, so Qt
-// appends nothing to it.
+// the desktop entry, the application icon, the font substitutes, Qt's own texts in the
+// user's language and the left-to-right direction of every window. The window's caption stays
+// its own: no display name is set, so Qt appends nothing to it.
 void InitialiseApplication();
 
 }  // namespace vetrolan

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <array>
 
@@ -20,6 +21,7 @@
 #include "ui/controls/push_button.h"
 #include "ui/controls/radio_group.h"
 #include "ui/controls/result_label.h"
+#include "ui/controls/screen_place.h"
 #include "ui/controls/size_list.h"
 #include "ui/controls/typed_key.h"
 #include "ui/dialogs/error_message.h"
@@ -36,12 +38,25 @@ QString FromCore(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Sets the background of a control for every colour group, the disabled one included.
-void SetBackground(QWidget& control, const QColor& colour) {
-    QPalette palette = control.palette();
-    palette.setColor(QPalette::Base, colour);
-    if (palette != control.palette()) {
-        control.setPalette(palette);
+QColor FixedColour(const layout::TColour& colour) {
+    return QColor(colour.Red, colour.Green, colour.Blue);
+}
+
+// Shows a state's colours on a control. A locked control has the layout's fixed grey, and the
+// layout's text colours with it, so that its text stays readable on any desktop palette; an
+// open one has the desktop's own window colour and text.
+void ShowStateColours(QWidget& control, TFieldState state) {
+    if (state == TFieldState::fsLocked) {
+        QPalette palette = control.palette();
+        palette.setColor(QPalette::Base, TForm1::StateColour(state));
+        palette.setColor(QPalette::Text, FixedColour(layout::LockedTextColour));
+        palette.setColor(QPalette::Disabled, QPalette::Text,
+                         FixedColour(layout::LockedDisabledTextColour));
+        if (palette != control.palette()) {
+            control.setPalette(palette);
+        }
+    } else if (control.testAttribute(Qt::WA_SetPalette)) {
+        control.setPalette(QPalette());  // the window's palette again
     }
 }
 
@@ -90,7 +105,12 @@ void TForm1::SetUpWindow() {
     setFont(WindowFont());
     // The client area as laid out until the desktop's frame is known (FormGetMinMaxInfo).
     setFixedSize(LaidOutClientWidth, LaidOutClientHeight);
-    move(Left, Top);
+    // The laid-out place, moved in where the whole window would not lie inside the screen's
+    // available area (at a large scale on a small screen).
+    const QScreen* shownOn = screen();
+    const QRect laidOut(Left, Top, OuterWidth, OuterHeight);
+    move(shownOn != nullptr ? KeptOnScreen(laidOut, shownOn->availableGeometry())
+                            : laidOut.topLeft());
     UpdateDecimalSeparator();
 }
 
@@ -392,8 +412,7 @@ void TForm1::FieldTextChanged(const TDuctPanel& panel, TPanelField field) {
 
 QColor TForm1::StateColour(TFieldState state) {
     if (state == TFieldState::fsLocked) {
-        const layout::TColour& locked = layout::LockedColour;
-        return QColor(locked.Red, locked.Green, locked.Blue);
+        return FixedColour(layout::LockedColour);
     }
     return QApplication::palette().color(QPalette::Active, QPalette::Base);
 }
@@ -405,9 +424,9 @@ void TForm1::FieldStateChanged(const TDuctPanel& panel, TInputControl control) {
         edit->setReadOnly(state == TFieldState::fsLocked);
     } else {
         widget->setEnabled(state == TFieldState::fsOpen);
-        SetBackground(*controls_.ComboBox1->lineEdit(), StateColour(state));
+        ShowStateColours(*controls_.ComboBox1->lineEdit(), state);
     }
-    SetBackground(*widget, StateColour(state));
+    ShowStateColours(*widget, state);
 }
 
 void TForm1::SelectorsChanged(const TDuctPanel& panel) {
@@ -507,6 +526,12 @@ bool TForm1::event(QEvent* event) {
             if (isVisible()) {
                 FormGetMinMaxInfo();
             }
+            if (event->type() == QEvent::Show) {
+                controls_.ShowFormulaPictures(devicePixelRatioF());
+            }
+            break;
+        case QEvent::ScreenChangeInternal:  // the new screen may have another pixel ratio
+            controls_.ShowFormulaPictures(devicePixelRatioF());
             break;
         default:
             break;

@@ -106,7 +106,6 @@ QWidget* CreateImage(QWidget& form, const TControl& item) {
     auto* image = new QLabel(&form);
     image->setAutoFillBackground(true);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setPixmap(FormulaPicture(item.Picture));
     image->setGeometry(Place(item.Place));
     return image;
 }
@@ -242,6 +241,20 @@ void TForm1Controls::SetUp(QWidget& form) {
     }
     LabelInputs(form);
     BindMembers(form, *this);
+    ShowFormulaPictures(form.devicePixelRatioF());
+}
+
+void TForm1Controls::ShowFormulaPictures(qreal devicePixelRatio) const {
+    for (const TControl& item : layout::MainWindowControls()) {
+        auto* image =
+            item.Kind == TControlKind::Image ? qobject_cast<QLabel*>(Control(item.Name)) : nullptr;
+        if (image == nullptr) {
+            continue;
+        }
+        if (image->pixmap().isNull() || image->pixmap().devicePixelRatio() != devicePixelRatio) {
+            image->setPixmap(FormulaPicture(item.Picture, devicePixelRatio));
+        }
+    }
 }
 
 QWidget* TForm1Controls::Control(std::string_view name) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QSize>
+#include <QtGlobal>
 #include <string_view>
 
 class QComboBox;
@@ -96,6 +97,10 @@ struct TForm1Controls {
     // Chains the input controls, the buttons and the radio items for the Tab key; the radio
     // groups must have their items.
     void SetUpTabOrder() const;
+
+    // Shows the formula pictures rendered for a screen with this many device pixels to a
+    // pixel of the layout.
+    void ShowFormulaPictures(qreal devicePixelRatio) const;
 
     // Keeps the anchored controls at their distances to the client area's right and bottom
     // edges when the client area is this much larger than laid out.
