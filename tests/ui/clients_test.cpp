@@ -2,10 +2,13 @@
 // Every client that changes an edit box's text: typing, pasting, an input method, undo and
 // redo, drag and drop and an assistive technology. The panel always holds the text shown,
 // the panel's own writes are not announced back, and a locked box refuses every outside write.
+// While a prompt is open, nothing that reaches the main window from outside acts.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -121,6 +124,63 @@ std::vector<std::string> ComputedOnPanel(TQuantitySet set,
         fields.push_back(panel.FieldText(field));
     }
     return fields;
+}
+
+// What reaches the main window from outside: an assistive technology's actions and edits, and
+// what a program's own calls do (a press that lands late clicks, a selector or the size list set).
+using TOutsideAct = std::function<void(const testui::TWindowFixture& window)>;
+
+std::vector<QAbstractButton*> ButtonsAndRadioItems(const testui::TWindowFixture& window) {
+    std::vector<QAbstractButton*> buttons;
+    for (int number = 1; number <= 5; ++number) {
+        buttons.push_back(window.Button(number));
+    }
+    for (const TRadioGroup* group :
+         {window.Controls().RadioGroup1, window.Controls().RadioGroup2}) {
+        for (int item = 0; item < group->ItemCount(); ++item) {
+            buttons.push_back(group->Item(item));
+        }
+    }
+    return buttons;
+}
+
+const std::vector<std::pair<const char*, TOutsideAct>>& OutsideActs() {
+    static const std::vector<std::pair<const char*, TOutsideAct>> acts = {
+        {"every action of every button and radio item",
+         [](const testui::TWindowFixture& window) {
+             for (QAbstractButton* button : ButtonsAndRadioItems(window)) {
+                 QAccessibleActionInterface& actions = *Accessible(button).actionInterface();
+                 for (const QString& action : actions.actionNames()) {
+                     actions.doAction(action);
+                 }
+             }
+         }},
+        {"a click of every button and radio item",
+         [](const testui::TWindowFixture& window) {
+             for (QAbstractButton* button : ButtonsAndRadioItems(window)) {
+                 button->click();
+             }
+         }},
+        {"a text set into every field",
+         [](const testui::TWindowFixture& window) {
+             for (int field = 0; field < 5; ++field) {
+                 QLineEdit& edit = *window.Edit(static_cast<TPanelField>(field));
+                 EditableText(edit).replaceText(0, static_cast<int>(edit.text().size()),
+                                                QStringLiteral("7"));
+                 edit.setText(QStringLiteral("8"));
+             }
+             window.Controls().ComboBox1->lineEdit()->setText(QStringLiteral("315"));
+         }},
+        {"the size list chosen, selected and dropped down",
+         [](const testui::TWindowFixture& window) {
+             TSizeList& list = *window.Controls().ComboBox1;
+             list.setCurrentIndex(6);
+             Accessible(list.view()).tableInterface()->selectRow(8);
+             Accessible(&list).actionInterface()->doAction(
+                 QAccessibleActionInterface::pressAction());
+         }},
+    };
+    return acts;
 }
 
 }  // namespace
@@ -288,6 +348,72 @@ class TClientsTest : public testui::TWindowTest {
         QCOMPARE(line.text(), QStringLiteral("80"));
         QCOMPARE(window_.Panel().SizeText(), std::string("80"));
         QCOMPARE(window_.Panel().SizeIndex(), std::optional<int>(0));
+    }
+
+    // With the prompt of a rectangular duct open, nothing from outside starts a command, runs
+    // a switch or changes a field, and the command then finishes exactly as without it.
+    void nothingActsUnderAPrompt_data() {
+        QTest::addColumn<int>("act");
+        for (std::size_t act = 0; act < OutsideActs().size(); ++act) {
+            QTest::addRow("%s", OutsideActs()[act].first) << static_cast<int>(act);
+        }
+    }
+
+    void nothingActsUnderAPrompt() {
+        QFETCH(int, act);
+        QTest::mouseClick(window_.Controls().RadioGroup2->Item(1), Qt::LeftButton);
+        window_.Panel().SetFieldText(TPanelField::Edit2, "6");
+        window_.Panel().SetFieldText(TPanelField::Edit4, "2,5");
+        testkit::TScriptedHost host;
+        TDuctPanel expected(host);
+        expected.SelectGeometry(TDuctGeometry::dgRectangular);
+        expected.SelectSize(0);
+        testkit::SetFieldTexts(expected, testkit::FieldTexts(window_.Panel()));
+        host.QueueAnswers({"150"});
+        RunCommand(expected, TCommand::cmPower);
+
+        const testkit::TFieldTexts before = testkit::FieldTexts(window_.Panel());
+        testkit::TFieldTexts during;
+        std::vector<int> selectorsDuring;
+        bool droppedDown = true;
+        // A window that a second command opens over the prompt is counted and closed, so that
+        // the test fails instead of waiting for it.
+        QPointer<QWidget> promptWindow;
+        int secondWindows = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (modal != nullptr && promptWindow != nullptr && modal != promptWindow) {
+                ++secondWindows;
+                modal->reject();
+            }
+        });
+        closer.start(20);
+        testui::TModalDriver driver;
+        driver.Then([&](QWidget& prompt) {
+            promptWindow = &prompt;
+            OutsideActs()[static_cast<std::size_t>(act)].second(window_);
+            // Qt's press lands 100 ms later: answer only once it would have.
+            QTimer::singleShot(300, &prompt, [&] {
+                during = testkit::FieldTexts(window_.Panel());
+                selectorsDuring = {window_.Controls().RadioGroup1->ItemIndex(),
+                                   window_.Controls().RadioGroup2->ItemIndex(),
+                                   window_.Controls().ComboBox1->currentIndex()};
+                droppedDown = window_.Controls().ComboBox1->view()->isVisible();
+                testui::AnswerPrompt(QStringLiteral("150"))(prompt);
+            });
+        });
+        QTest::mouseClick(window_.Button(1), Qt::LeftButton);
+        QTest::qWait(300);  // a late press would land now
+        QCOMPARE(secondWindows, 0);
+        QCOMPARE(driver.seen.size(), std::size_t{1});
+        QCOMPARE(during, before);
+        QCOMPARE(selectorsDuring, (std::vector<int>{0, 1, 0}));
+        QVERIFY(!droppedDown);
+        const testkit::TFieldTexts computed = testkit::FieldTexts(expected);
+        QCOMPARE(testkit::FieldTexts(window_.Panel()), computed);
+        QCOMPARE(window_.Panel().SizeIndex(), std::optional<int>(0));
+        QCOMPARE(Shown(), std::vector<std::string>(computed.begin(), computed.end()));
     }
 
     // The edit boxes take texts of any length.

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/accessible_interfaces.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 
+#include "ui/controls/accessible_text.h"
+#include "ui/controls/modal_block.h"
 #include "ui/controls/result_label.h"
 
 namespace vetrolan {
@@ -15,7 +22,7 @@ namespace vetrolan {
 namespace {
 
 // A result label: static text whose value and text are the whole result.
-class TAccessibleResultLabel : public QAccessibleWidget, public QAccessibleTextInterface {
+class TAccessibleResultLabel : public QAccessibleWidget, public TAccessibleTextPieces {
   public:
     explicit TAccessibleResultLabel(TResultLabel* label)
         : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -123,8 +130,21 @@ class TAccessibleNamedComboBox : public QAccessibleWidget {
         return -1;
     }
 
+    // The states of Qt's own combo-box interface: the list can drop down, and whether it has.
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = Box().view()->isVisible();
+        return state;
+    }
+
+    // The actions of Qt's own; a locked box, or one under a modal window, does not drop its
+    // list down.
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     void doAction(const QString& name) override {
+        if (!Box().isEnabled() || IsBlockedByModalWindow(Box())) {
+            return;
+        }
         if (name == showMenuAction() || name == pressAction()) {
             if (Box().view()->isVisible()) {
                 Box().hidePopup();
@@ -138,15 +158,144 @@ class TAccessibleNamedComboBox : public QAccessibleWidget {
     QComboBox& Box() const { return static_cast<QComboBox&>(*widget()); }
 };
 
+// The text of a caption as it reads: without the "&" that marks its accelerator ("&&" stands
+// for one "&").
+QString WithoutAcceleratorMark(const QString& caption) {
+    QString text;
+    for (qsizetype index = 0; index < caption.size(); ++index) {
+        if (caption.at(index) == u'&' && index + 1 < caption.size()) {
+            ++index;
+        }
+        text += caption.at(index);
+    }
+    return text;
+}
+
+// A push button or a radio button, as Qt's own interface shows it, that does nothing while a
+// modal window of another window is open: Qt's would press it even then, and a press lands
+// 100 ms later, possibly after that window has closed.
+class TAccessibleButton : public QAccessibleWidget {
+  public:
+    explicit TAccessibleButton(QAbstractButton* button) : QAccessibleWidget(button) {}
+
+    QAccessible::Role role() const override {
+        if (!Button().isCheckable()) {
+            return QAccessible::Button;
+        }
+        return Button().autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return WithoutAcceleratorMark(Button().text());
+        }
+        if (kind == QAccessible::Accelerator) {
+            const auto* push = qobject_cast<const QPushButton*>(&Button());
+            if (push != nullptr && push->isDefault()) {
+                return QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText);
+            }
+            return QKeySequence::mnemonic(Button().text()).toString(QKeySequence::NativeText);
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = Button().isCheckable();
+        state.checked = Button().isChecked();
+        state.pressed = Button().isDown();
+        const auto* push = qobject_cast<const QPushButton*>(&Button());
+        state.defaultButton = push != nullptr && push->isDefault();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names;
+        if (Button().isEnabled()) {
+            names << (Button().isCheckable() ? toggleAction() : pressAction());
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& name) override {
+        if (!Button().isEnabled() || IsBlockedByModalWindow(Button())) {
+            return;
+        }
+        if (name == pressAction()) {
+            Button().animateClick();  // the press shows; the click comes once it is over
+        } else if (name == toggleAction()) {
+            Button().toggle();
+        } else {
+            QAccessibleWidget::doAction(name);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == pressAction() && !Button().shortcut().isEmpty()) {
+            return {Button().shortcut().toString(QKeySequence::NativeText)};
+        }
+        return {};
+    }
+
+  private:
+    QAbstractButton& Button() const { return static_cast<QAbstractButton&>(*widget()); }
+};
+
+// A message box that reads its text as its label reads it to assistive technologies: the
+// sentence without the marks that lay it out on screen, where the box's owner gave the label
+// that accessible name.
+class TAccessibleMessageBox : public QAccessibleWidget {
+  public:
+    explicit TAccessibleMessageBox(QMessageBox* box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text kind) const override {
+        switch (kind) {
+            case QAccessible::Name: {
+                const QString name = QAccessibleWidget::text(kind);
+                return name.isEmpty() ? Sentence() : name;
+            }
+            case QAccessible::Value:
+                return Sentence();
+            case QAccessible::Help:
+                return Box().informativeText();
+            default:
+                return QAccessibleWidget::text(kind);
+        }
+    }
+
+  private:
+    QMessageBox& Box() const { return static_cast<QMessageBox&>(*widget()); }
+    QString Sentence() const {
+        const auto* label = Box().findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label != nullptr && !label->accessibleName().isEmpty()) {
+            return label->accessibleName();
+        }
+        return Box().text();
+    }
+};
+
 // The class of the main window, which the factory shows as a window.
 const QMetaObject* mainWindowClass_ = nullptr;
 
+// Interfaces are created when first asked for, which may be while a control is still being
+// built, so they are chosen by Qt's class names (the most derived one known at that moment),
+// and every control of a kind gets the same.
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
     if (mainWindowClass_ != nullptr && className == QLatin1String(mainWindowClass_->className())) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
     if (className == QLatin1String(TResultLabel::staticMetaObject.className())) {
         return new TAccessibleResultLabel(static_cast<TResultLabel*>(object));
+    }
+    if (className == QLatin1String("QLineEdit")) {
+        return new TAccessibleLineEdit(static_cast<QLineEdit*>(object));
+    }
+    if (className == QLatin1String("QPushButton") || className == QLatin1String("QRadioButton")) {
+        return new TAccessibleButton(static_cast<QAbstractButton*>(object));
+    }
+    if (className == QLatin1String("QMessageBox")) {
+        return new TAccessibleMessageBox(static_cast<QMessageBox*>(object));
     }
     if (className == QLatin1String("QComboBox")) {
         // Every combo box: the interface may be asked for before the name is given.

@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "ui/controls/modal_block.h"
+
 namespace vetrolan {
 
 TFieldEdit::TFieldEdit(QWidget* parent) : QLineEdit(parent) {
@@ -24,8 +26,9 @@ void TFieldEdit::TakeChange(const QString& text) {
         acceptedText_ = text;
         return;
     }
-    if (isReadOnly() || !isEnabled()) {
-        // Only setText reaches a locked box; put the panel's text back at once.
+    if (isReadOnly() || !isEnabled() || IsBlockedByModalWindow(*this)) {
+        // Only setText reaches a locked box, or one under a modal window; put the panel's text
+        // back at once.
         const TPanelWrite write(*this);
         setText(acceptedText_);
         setCursorPosition(0);

@@ -2,8 +2,8 @@
 // An edit box that is one truth with its field of the panel. Every change of its text, from
 // whatever client (typing, pasting, an input method, undo and redo, drag and drop, an
 // assistive technology setting the text), is announced once, at once; a text that the panel
-// writes is not announced back. A read-only or disabled box refuses every change but the
-// panel's.
+// writes is not announced back. A read-only or disabled box, and every box while a modal window
+// of another is open, refuses every change but the panel's.
 #pragma once
 
 #include <QLineEdit>

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/size_list.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -40,6 +42,47 @@ class TSizeListItemDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
+// The list's own selection. The dropped-down list moves it as the pointer and the arrow keys
+// move (always clearing and selecting at once), and the list shows the selected entry through
+// ShowSelectedEntry. Every other change comes from a client (an assistive technology selects
+// a row or toggles an item: it clears, selects or deselects on its own): it is not made, and a
+// selection of one entry is passed on as that client's choice.
+class TSizeList::TSelection : public QItemSelectionModel {
+  public:
+    explicit TSelection(TSizeList& list) : QItemSelectionModel(list.model(), &list), list_(list) {}
+
+    void select(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override {
+        select(QItemSelection(index, index), command);
+    }
+
+    void select(const QItemSelection& selection,
+                QItemSelectionModel::SelectionFlags command) override {
+        if (showing_ > 0 || command.testFlags(QItemSelectionModel::ClearAndSelect)) {
+            QItemSelectionModel::select(selection, command);
+            return;
+        }
+        const QModelIndexList entries = selection.indexes();
+        if (command.testFlag(QItemSelectionModel::Select) && entries.size() == 1) {
+            Q_EMIT list_.EntryChosenByClient(entries.front().row());
+        }
+    }
+
+    void Show(int index) {
+        ++showing_;
+        const QModelIndex entry = model()->index(index, list_.modelColumn());
+        if (entry.isValid()) {
+            setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+        } else {
+            clear();
+        }
+        --showing_;
+    }
+
+  private:
+    TSizeList& list_;
+    int showing_ = 0;
+};
+
 TFieldEdit& TSizeList::Line() const {
     return static_cast<TFieldEdit&>(*lineEdit());  // set in the constructor, never replaced
 }
@@ -51,6 +94,19 @@ TSizeList::TSizeList(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(VisibleItems);
     setItemDelegate(new TSizeListItemDelegate(this));
+    selection_ = new TSelection(*this);
+    view()->setSelectionModel(selection_);
+}
+
+void TSizeList::ShowSelectedEntry(int index) {
+    selection_->Show(index);
+}
+
+// A list closed without a choice keeps showing the selected entry, not the last one the
+// pointer or the keys moved to.
+void TSizeList::hidePopup() {
+    QComboBox::hidePopup();
+    ShowSelectedEntry(currentIndex());
 }
 
 }  // namespace vetrolan

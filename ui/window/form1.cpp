@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QInputMethodEvent>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -19,6 +18,7 @@
 #include "core/number/number_text.h"
 #include "ui/controls/field_edit.h"
 #include "ui/controls/layout_font.h"
+#include "ui/controls/modal_block.h"
 #include "ui/controls/push_button.h"
 #include "ui/controls/radio_group.h"
 #include "ui/controls/result_label.h"
@@ -64,18 +64,6 @@ void ShowStateColours(QWidget& control, TFieldState state) {
 // The text before the selected part of a line, or the whole text when nothing is selected.
 QString TextBeforeSelection(const QLineEdit& line) {
     return line.hasSelectedText() ? line.text().left(line.selectionStart()) : line.text();
-}
-
-// The list's own selection, which the dropped-down list and assistive technologies show,
-// follows the selected entry; with none selected, nothing in the list is.
-void ShowSelectionInList(QComboBox& box, int index) {
-    QItemSelectionModel& selection = *box.view()->selectionModel();
-    const QModelIndex entry = box.model()->index(index, box.modelColumn());
-    if (entry.isValid()) {
-        selection.setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
-    } else {
-        selection.clear();
-    }
 }
 
 bool IsPlainLetter(const QKeyEvent& event) {
@@ -158,7 +146,11 @@ void TForm1::ConnectEvents() {
         {controls_.Button6, &TForm1::Button6Click},
     }};
     for (const auto& [button, click] : clicks) {
-        connect(button, &QPushButton::clicked, this, click);
+        connect(button, &QPushButton::clicked, this, [this, click = click] {
+            if (TakesInput()) {
+                (this->*click)();
+            }
+        });
     }
 }
 
@@ -188,6 +180,11 @@ void TForm1::ConnectInputs() {
     }
     connect(&sizeList->Line(), &TFieldEdit::TextChangedByClient, this, &TForm1::SizeTextEdited);
     connect(sizeList, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Select);
+    connect(sizeList, &TSizeList::EntryChosenByClient, this, &TForm1::ComboBox1ChosenByClient);
+}
+
+bool TForm1::TakesInput() const {
+    return !IsBlockedByModalWindow(*this);
 }
 
 // The desktop's frame is known only once the window is shown and framed. Whenever the window
@@ -316,14 +313,19 @@ void TForm1::EditTextEdited(TPanelField field, const QString& text) {
     Guarded([&] { Panel().SetFieldText(field, text.toStdString()); });
 }
 
+// A selector changed while the window takes no input shows the panel's selection again.
 void TForm1::RadioGroup1Click(int itemIndex) {
-    if (itemIndex >= 0) {
+    if (!TakesInput()) {
+        SelectorsChanged(Panel());
+    } else if (itemIndex >= 0) {
         Guarded([&] { Panel().SelectQuantitySet(static_cast<TQuantitySet>(itemIndex)); });
     }
 }
 
 void TForm1::RadioGroup2Click(int itemIndex) {
-    if (itemIndex >= 0) {
+    if (!TakesInput()) {
+        SelectorsChanged(Panel());
+    } else if (itemIndex >= 0) {
         Guarded([&] { Panel().SelectGeometry(static_cast<TDuctGeometry>(itemIndex)); });
     }
 }
@@ -355,11 +357,27 @@ bool TForm1::ComboBox1KeyPress(QKeyEvent& event) {
 }
 
 void TForm1::ComboBox1Select(int itemIndex) {
-    if (itemIndex >= 0) {
+    if (!TakesInput()) {
+        SizeListChanged(Panel());
+    } else if (itemIndex >= 0) {
         Guarded([&] { Panel().SelectSize(itemIndex); });
     } else {
         SizeTextEdited(controls_.ComboBox1->currentText());
     }
+}
+
+// An entry selected in the list's own selection by a client is chosen as a click in the
+// dropped-down list chooses it, where the user could click: in an open list, with no modal
+// window over the window.
+void TForm1::ComboBox1ChosenByClient(int itemIndex) {
+    TSizeList& sizeList = *controls_.ComboBox1;
+    if (!TakesInput() || !sizeList.isEnabled()) {
+        return;
+    }
+    if (sizeList.view()->isVisible()) {
+        sizeList.hidePopup();
+    }
+    Guarded([&] { Panel().SelectSize(itemIndex); });
 }
 
 void TForm1::SizeTextEdited(const QString& text) {
@@ -474,7 +492,7 @@ void TForm1::SizeListChanged(const TDuctPanel& panel) {
     if (line.text() != text) {
         line.setText(text);
     }
-    ShowSelectionInList(*controls_.ComboBox1, index);
+    controls_.ComboBox1->ShowSelectedEntry(index);
 }
 
 bool TForm1::PressesAccelerator(const QKeyEvent& event) {

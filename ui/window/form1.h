@@ -88,6 +88,7 @@ class TForm1 : public QWidget, public TPanelHost {
     void RadioGroup2Click(int itemIndex);
     bool ComboBox1KeyPress(QKeyEvent& event);  // true: the key is used up
     void ComboBox1Select(int itemIndex);
+    void ComboBox1ChosenByClient(int itemIndex);
 
     void SetUpWindow();
     void SetUpControls();
@@ -111,6 +112,8 @@ class TForm1 : public QWidget, public TPanelHost {
     bool FiltersNumberInput(QObject* watched, QEvent& event);
     bool PressesAccelerator(const QKeyEvent& event);
     void Guarded(const std::function<void()>& operation);
+    // False while a modal window of another is open: nothing that reaches the window then acts.
+    bool TakesInput() const;
 
     TForm1Controls controls_;
     std::unique_ptr<TDuctPanel> panel_;
