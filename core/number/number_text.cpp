@@ -140,18 +140,31 @@ std::optional<char32_t> FilterNumberKey(char32_t key) {
     return passes ? std::optional<char32_t>(key) : std::nullopt;
 }
 
-std::u32string FilterNumberKeys(std::u32string_view typed) {
+namespace {
+
+std::u32string PassingKeys(std::u32string_view typed,
+                           std::optional<char32_t> (*filter)(char32_t key)) {
     std::u32string passed;
     for (const char32_t key : typed) {
-        if (FilterNumberKey(key)) {
+        if (filter(key)) {
             passed.push_back(key);
         }
     }
     return passed;
 }
 
+}  // namespace
+
+std::u32string FilterNumberKeys(std::u32string_view typed) {
+    return PassingKeys(typed, FilterNumberKey);
+}
+
 std::optional<char32_t> FilterSignedNumberKey(char32_t key) {
     return key == '-' ? std::optional<char32_t>(key) : FilterNumberKey(key);
+}
+
+std::u32string FilterSignedNumberKeys(std::u32string_view typed) {
+    return PassingKeys(typed, FilterSignedNumberKey);
 }
 
 Extended ParseNumber(std::string_view text, std::string_view separator) {

@@ -37,6 +37,8 @@ std::optional<char32_t> FilterSignedNumberKey(char32_t key);
 // The characters of a typed text (a key press or an input method's commit may carry more than
 // one) that pass FilterNumberKey, in their order.
 std::u32string FilterNumberKeys(std::u32string_view typed);
+// The same with FilterSignedNumberKey.
+std::u32string FilterSignedNumberKeys(std::u32string_view typed);
 
 // Parses a number text with the given decimal separator ("." for a text that is no usable
 // separator); the value is exactly rounded to the extended format. Throws EConvertError

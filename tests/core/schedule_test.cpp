@@ -516,6 +516,8 @@ TEST(ScheduleTexts, SignedKeyFilterPassesTheMinusSign) {
     EXPECT_FALSE(FilterSignedNumberKey('+'));
     EXPECT_FALSE(FilterSignedNumberKey('e'));
     EXPECT_FALSE(FilterNumberKey('-'));
+    EXPECT_EQ(FilterSignedNumberKeys(U"-1\u202E2\U0001F600,5e"), U"-12,5");
+    EXPECT_EQ(FilterNumberKeys(U"-1\u202E2"), U"12");
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -244,6 +246,82 @@ class TScheduleTest : public QObject {
         }
         Trigger("UndoAction");  // sizing all is one step
         QCOMPARE(FormatNumber(*schedule.Section(0).diameter, "."), std::string("250"));
+    }
+
+    // The schedule's number lines take only what the calculator's edit boxes take, however a
+    // character comes: several in one press, with Control and Shift as some desktops type
+    // formatting characters, or committed by an input method; the temperature also takes "-".
+    void keyFilterWhateverTheEncoding_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filtered");
+        const auto row = [](const char* name, const char* line, const char* way,
+                            const QString& typed, const char* filtered) {
+            QTest::newRow(name) << QString::fromLatin1(line) << QString::fromLatin1(way) << typed
+                                << QString::fromUtf8(filtered);
+        };
+        for (const char* line : {"MaxVelocityEdit", "TemperatureEdit"}) {
+            const std::string prefix = line;
+            row((prefix + ": one press, several characters").c_str(), line, "press",
+                QString::fromUtf8("1\u202E2\U0001F6003"), "123");
+            row((prefix + ": Control and Shift with a mark").c_str(), line, "control shift",
+                QString::fromUtf8("\u200E"), "");
+            row((prefix + ": input method, mixed").c_str(), line, "commit",
+                QString::fromUtf8("4\u2067\uE0005\U0001F600,6"), "45,6");
+        }
+        row("TemperatureEdit: minus", "TemperatureEdit", "press", QStringLiteral("-"), "-");
+        row("MaxVelocityEdit: no minus", "MaxVelocityEdit", "press", QStringLiteral("-"), "");
+    }
+
+    void keyFilterWhateverTheEncoding() {
+        QFETCH(QString, line);
+        QFETCH(QString, way);
+        QFETCH(QString, typed);
+        QFETCH(QString, filtered);
+        auto* edit = Schedule().findChild<QLineEdit*>(line);
+        QVERIFY(edit != nullptr);
+        edit->clear();
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("7"));
+        if (way == QStringLiteral("commit")) {
+            QInputMethodEvent event(QStringLiteral("x"), {});
+            event.setCommitString(typed);
+            QCoreApplication::sendEvent(edit, &event);
+            QInputMethodEvent end;  // the preedit ends
+            QCoreApplication::sendEvent(edit, &end);
+        } else {
+            const Qt::KeyboardModifiers modifiers = way == QStringLiteral("press")
+                                                        ? Qt::NoModifier
+                                                        : Qt::ControlModifier | Qt::ShiftModifier;
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, typed, modifiers);
+        }
+        QCOMPARE(edit->text(), QStringLiteral("7") + filtered);
+    }
+
+    // A window destroyed while its temperature line holds an unfinished text and the focus:
+    // the line's last edit is not reported to the half-destroyed window.
+    void goesWhileATemperatureIsBeingTyped() {
+        auto* temperature = Schedule().findChild<QLineEdit*>(QStringLiteral("TemperatureEdit"));
+        temperature->setFocus();
+        temperature->setText(QStringLiteral("7-"));
+        QPointer<TScheduleWindow> schedule = &Schedule();
+        delete schedule.data();
+        QVERIFY(schedule.isNull());
+        QVERIFY(window_.Form().ScheduleWindow() == nullptr);
+    }
+
+    // The keypad's decimal key types the locale's separator, as in the calculator's boxes.
+    void keypadTypesTheLocaleSeparator() {
+        SetDecimalSeparator(",");
+        auto* velocity = Schedule().findChild<QLineEdit*>(QStringLiteral("MaxVelocityEdit"));
+        velocity->clear();
+        velocity->setFocus();
+        QTest::keyClick(velocity, Qt::Key_4);
+        QTest::sendKeyEvent(QTest::Click, velocity, Qt::Key_Period, QStringLiteral("."),
+                            Qt::KeypadModifier);
+        QTest::keyClick(velocity, Qt::Key_5);
+        QCOMPARE(velocity->text(), QStringLiteral("4,5"));
     }
 
     void undoesAndRedoesEveryEdit() {

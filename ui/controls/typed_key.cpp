@@ -2,6 +2,7 @@
 #include "ui/controls/typed_key.h"
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -70,6 +71,39 @@ std::unique_ptr<QKeyEvent> WithText(const QKeyEvent& event, const QString& text)
                                        event.nativeScanCode(), event.nativeVirtualKey(),
                                        event.nativeModifiers(), text, event.isAutoRepeat(),
                                        static_cast<quint16>(event.count()), event.device());
+}
+
+namespace {
+
+QString PassingCharacters(const QString& typed, TTypedTextFilter filter) {
+    return QString::fromStdU32String(filter(typed.toStdU32String()));
+}
+
+}  // namespace
+
+// Qt hands the new press on to the parents where the editor leaves it, so the old one ends
+// here.
+bool ForwardsFilteredKey(QWidget& editor, QKeyEvent& event, TTypedTextFilter filter) {
+    const QString passed = PassingCharacters(event.text(), filter);
+    if (passed == event.text()) {
+        return false;
+    }
+    const std::unique_ptr<QKeyEvent> filtered = WithText(event, passed);
+    QCoreApplication::sendEvent(&editor, filtered.get());
+    event.accept();
+    return true;
+}
+
+bool ForwardsFilteredCommit(QWidget& editor, const QInputMethodEvent& event,
+                            TTypedTextFilter filter) {
+    const QString passed = PassingCharacters(event.commitString(), filter);
+    if (passed == event.commitString()) {
+        return false;
+    }
+    QInputMethodEvent filtered(event.preeditString(), event.attributes());
+    filtered.setCommitString(passed, event.replacementStart(), event.replacementLength());
+    QCoreApplication::sendEvent(&editor, &filtered);
+    return true;
 }
 
 void TypeLocaleSeparatorOnKeypad(QWidget& editor) {

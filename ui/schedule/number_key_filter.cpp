@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/schedule/number_key_filter.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -10,27 +11,25 @@
 namespace vetrolan {
 
 void TNumberKeyFilter::Install(QLineEdit& line, TSign sign) {
-    // An input method would bypass the filter.
+    // As in the main window's edit boxes, no input method composes into the line.
     line.setAttribute(Qt::WA_InputMethodEnabled, false);
     line.installEventFilter(new TNumberKeyFilter(sign, &line));
+    TypeLocaleSeparatorOnKeypad(line);
 }
 
+// Every key press and input method commit goes on with only the characters that pass, as in
+// the main window's edit boxes.
 bool TNumberKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) {
-        return QObject::eventFilter(watched, event);
+    auto* editor = qobject_cast<QWidget*>(watched);
+    const TTypedTextFilter filter =
+        sign_ == TSign::Signed ? FilterSignedNumberKeys : FilterNumberKeys;
+    if (editor != nullptr && event->type() == QEvent::KeyPress) {
+        return ForwardsFilteredKey(*editor, static_cast<QKeyEvent&>(*event), filter);
     }
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (!IsTypedCharacter(key)) {
-        return false;
+    if (editor != nullptr && event->type() == QEvent::InputMethod) {
+        return ForwardsFilteredCommit(*editor, static_cast<QInputMethodEvent&>(*event), filter);
     }
-    for (const char32_t character : key.text().toUcs4()) {
-        const auto passed =
-            sign_ == TSign::Signed ? FilterSignedNumberKey(character) : FilterNumberKey(character);
-        if (!passed) {
-            return true;  // dropped
-        }
-    }
-    return false;
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace vetrolan

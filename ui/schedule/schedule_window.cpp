@@ -103,6 +103,9 @@ TScheduleWindow::TScheduleWindow(const TDuctPanel& panel, QWidget* parent)
 }
 
 TScheduleWindow::~TScheduleWindow() {
+    // A line that loses the focus while the window goes would report its edit to a window that
+    // is half destroyed.
+    disconnect(temperatureEdit_, nullptr, this, nullptr);
     // The model is a member and dies after the view's children have been told nothing more.
     table_->setModel(nullptr);
 }

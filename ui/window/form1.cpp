@@ -256,57 +256,20 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-namespace {
-
-// The characters of a typed text that pass the key filter.
-QString PassingCharacters(const QString& typed) {
-    return QString::fromStdU32String(FilterNumberKeys(typed.toStdU32String()));
-}
-
-}  // namespace
-
-// The key goes on with the characters that pass: shortcuts and navigation keys keep working
-// from their key, and nothing else that the press carries (formatting characters, private-use
-// characters, surrogate pairs, control characters) reaches the box. Qt hands the new press on
-// to the parents where the box leaves it, so the old one ends here.
-bool TForm1::ForwardsFilteredKey(QWidget& edit, QKeyEvent& event) {
-    const QString passed = PassingCharacters(event.text());
-    if (passed == event.text()) {
-        return false;
-    }
-    const std::unique_ptr<QKeyEvent> filtered = WithText(event, passed);
-    QCoreApplication::sendEvent(&edit, filtered.get());
-    event.accept();
-    return true;
-}
-
-// An input method's commit passes the key filter as typed characters do; its preedit text is
-// shown, not entered, and goes on unchanged.
-bool TForm1::ForwardsFilteredCommit(QWidget& edit, const QInputMethodEvent& event) {
-    const QString passed = PassingCharacters(event.commitString());
-    if (passed == event.commitString()) {
-        return false;
-    }
-    QInputMethodEvent filtered(event.preeditString(), event.attributes());
-    filtered.setCommitString(passed, event.replacementStart(), event.replacementLength());
-    QCoreApplication::sendEvent(&edit, &filtered);
-    return true;
-}
-
 bool TForm1::Edit1KeyPress(QKeyEvent& event) {
-    return ForwardsFilteredKey(*controls_.Edit1, event);
+    return ForwardsFilteredKey(*controls_.Edit1, event, FilterNumberKeys);
 }
 
 bool TForm1::Edit2KeyPress(QKeyEvent& event) {
-    return ForwardsFilteredKey(*controls_.Edit2, event);
+    return ForwardsFilteredKey(*controls_.Edit2, event, FilterNumberKeys);
 }
 
 bool TForm1::Edit3KeyPress(QKeyEvent& event) {
-    return ForwardsFilteredKey(*controls_.Edit3, event);
+    return ForwardsFilteredKey(*controls_.Edit3, event, FilterNumberKeys);
 }
 
 bool TForm1::Edit4KeyPress(QKeyEvent& event) {
-    return ForwardsFilteredKey(*controls_.Edit4, event);
+    return ForwardsFilteredKey(*controls_.Edit4, event, FilterNumberKeys);
 }
 
 void TForm1::EditTextEdited(TPanelField field, const QString& text) {
@@ -512,7 +475,8 @@ bool TForm1::PressesAccelerator(const QKeyEvent& event) {
 bool TForm1::FiltersNumberInput(QObject* watched, QEvent& event) {
     for (TFieldEdit* edit : {controls_.Edit1, controls_.Edit2, controls_.Edit3, controls_.Edit4}) {
         if (watched == edit) {
-            return ForwardsFilteredCommit(*edit, static_cast<QInputMethodEvent&>(event));
+            return ForwardsFilteredCommit(*edit, static_cast<QInputMethodEvent&>(event),
+                                          FilterNumberKeys);
         }
     }
     return false;

@@ -107,8 +107,6 @@ class TForm1 : public QWidget, public TPanelHost {
     QWidget* InputControl(TInputControl control) const;
     void EditTextEdited(TPanelField field, const QString& text);
     void SizeTextEdited(const QString& text);
-    bool ForwardsFilteredKey(QWidget& edit, QKeyEvent& event);
-    bool ForwardsFilteredCommit(QWidget& edit, const QInputMethodEvent& event);
     bool FiltersNumberInput(QObject* watched, QEvent& event);
     bool PressesAccelerator(const QKeyEvent& event);
     void Guarded(const std::function<void()>& operation);
