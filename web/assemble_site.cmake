@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Writes the site folder: the page, its ES modules and style sheet, the module and its .wasm,
-# the formula drawings, the fonts, the layout description, the manifest, the icons and the
-# service worker, whose cache list and version name every file with its content. The page
-# names every file of its first frame in <link rel="modulepreload"> and <link rel="preload">, so
-# that the browser fetches them side by side instead of module after module; the whole site,
-# gzipped, must stay under SIZE_LIMIT_KIB (190 by default, as web/CMakeLists.txt sets it), as a server sends it.
+# Writes the site folder: the page, its one script (the page's modules and the core's glue
+# bundled), the style sheet, the module's .wasm, the formula drawings, the fonts, the layout
+# description, the manifest, the icon and the service worker, whose cache list and version
+# name every file with its content. The page names every other file of its first frame in
+# <link rel="preload">, so that the browser fetches them side by side with the script; the
+# whole site, gzipped, must stay under SIZE_LIMIT_KIB (as web/CMakeLists.txt sets it), as a
+# server sends it.
 #   cmake -DSITE=... -DSOURCES=... -DRESOURCES=... -DMODULE=... -DLAYOUT=... -DFONTS=... -P
 # FONTS is the folder of the WOFF2 fonts that the build cuts to the site's characters.
 file(REMOVE_RECURSE ${SITE})
@@ -21,20 +22,23 @@ file(COPY ${formulas} DESTINATION ${SITE}/pictures)
 file(COPY ${RESOURCES}/vetrolan.svg DESTINATION ${SITE})
 file(COPY ${FONTS}/LiberationSans-Regular.woff2 ${FONTS}/LiberationSerif-Italic.woff2
      DESTINATION ${SITE}/fonts)
-# The installed app's icons, rendered from the drawing, in a palette of 256 colours with alpha
-# (pngquant: no channel more than 1 % off, a third of the bytes).
+# The installed app's icon for the systems that want a picture of pixels, rendered from the
+# drawing, in a palette of 256 colours with alpha (pngquant: no channel more than 1 % off, a
+# third of the bytes). Larger sizes come from the drawing itself, which the manifest names
+# first for any size: a 512 px picture would add 6 KiB to every visit.
 if(NOT PNGQUANT)
     find_program(PNGQUANT pngquant REQUIRED)
 endif()
-foreach(size 192 512)
+foreach(size 192)
     execute_process(COMMAND rsvg-convert -w ${size} -h ${size} -o ${SITE}/icon-${size}.png
                             ${RESOURCES}/vetrolan.svg COMMAND_ERROR_IS_FATAL ANY)
     execute_process(COMMAND ${PNGQUANT} --force --strip --speed 1 --ext .png
                             ${SITE}/icon-${size}.png COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-# The layout in Czech as layout.json, and beside it the layout in each other language that the
-# layout's build wrote (vetrolan-layout.<code>.json as layout.<code>.json); the page's head
-# names those languages, and a page in any other language shows the Czech layout.
+# The layout in Czech as layout.json, and beside it, for each other language that the layout's
+# build wrote (vetrolan-layout.<code>.json), what that language changes in it (layout.<code>.json,
+# layout_overrides.py); the page's head names those languages, and a page in any other language
+# shows the Czech layout.
 set(layout_languages "")
 if(LAYOUT)
     file(COPY_FILE ${LAYOUT} ${SITE}/layout.json)
@@ -44,31 +48,35 @@ if(LAYOUT)
     foreach(translated IN LISTS translated_layouts)
         get_filename_component(file_name ${translated} NAME)
         string(REGEX REPLACE "^${layout_name}\\.(.+)\\.json$" "\\1" code ${file_name})
-        file(COPY_FILE ${translated} ${SITE}/layout.${code}.json)
+        execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/layout_overrides.py ${LAYOUT} ${translated}
+                                ${SITE}/layout.${code}.json COMMAND_ERROR_IS_FATAL ANY)
         list(APPEND layout_languages ${code})
     endforeach()
 endif()
 
-# The scripts as the browser gets them: minified (esbuild, each file on its own, so that the
-# modules keep their names and exports).
+# The JSON files without the blanks between their tokens.
+file(GLOB json_files ${SITE}/*.json ${SITE}/lang/*.json ${SITE}/*.webmanifest)
+execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/compact_json.py ${json_files}
+                COMMAND_ERROR_IS_FATAL ANY)
+
+# The scripts as the browser gets them: the page's modules and the core's glue bundled into
+# one module, app.js, and minified (esbuild), so that the browser fetches one script instead
+# of thirteen, each waiting for the one that imports it, and gzip reads them as one text.
 if(NOT ESBUILD)
     find_program(ESBUILD esbuild REQUIRED)
 endif()
+execute_process(COMMAND ${ESBUILD} ${SITE}/app.js --bundle --format=esm --minify
+                        --log-level=warning --outfile=${SITE}.app.js
+                COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB scripts ${SITE}/*.js ${SITE}/*.mjs)
-foreach(script IN LISTS scripts)
-    execute_process(COMMAND ${ESBUILD} ${script} --minify --log-level=warning
-                            --outfile=${script} --allow-overwrite COMMAND_ERROR_IS_FATAL ANY)
-endforeach()
+file(REMOVE ${scripts})
+file(RENAME ${SITE}.app.js ${SITE}/app.js)
+execute_process(COMMAND ${ESBUILD} ${SITE}/style.css --minify --log-level=warning
+                        --outfile=${SITE}/style.css --allow-overwrite COMMAND_ERROR_IS_FATAL ANY)
 
-# The first frame's files, fetched as soon as the page's head is read: every ES module (the
-# page's own and the core's), the core's .wasm, the layout, the formula drawings and the fonts.
-file(GLOB modules RELATIVE ${SITE} ${SITE}/*.js ${SITE}/*.mjs)
-list(REMOVE_ITEM modules service_worker.js)
-list(SORT modules)
+# The first frame's files, fetched as soon as the page's head is read: the core's .wasm, the
+# layout, the formula drawings and the fonts (the page's head loads its one module itself).
 set(preloads "")
-foreach(module IN LISTS modules)
-    string(APPEND preloads "<link rel=\"modulepreload\" href=\"${module}\">\n")
-endforeach()
 file(GLOB fetched RELATIVE ${SITE} ${SITE}/*.wasm ${SITE}/layout.json ${SITE}/pictures/*.svg)
 list(SORT fetched)
 foreach(file IN LISTS fetched)
@@ -113,7 +121,7 @@ execute_process(COMMAND ${ESBUILD} ${SITE}/service_worker.js --minify --log-leve
 
 # The site as a server sends it gzipped, each file at gzip's best level.
 if(NOT SIZE_LIMIT_KIB)
-    set(SIZE_LIMIT_KIB 205)
+    set(SIZE_LIMIT_KIB 150)
 endif()
 file(GLOB_RECURSE files ${SITE}/*)
 set(gzipped 0)

@@ -1,15 +1,17 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the code points that the site's fonts keep, one U+XXXX a line for pyftsubset's
-# --unicodes-file: the ranges of font_characters.txt and every character outside ASCII that
-# the given texts (files, or folders searched for sources) contain, so that a text added to
-# the page or the core is never drawn in a fallback font.
+# --unicodes-file: the ranges of font_characters.txt, every character outside ASCII that the
+# given texts (files, or folders searched for sources) contain, and every character of a
+# drawing's (.svg) texts, so that a text added to the page, the core or a drawing is never
+# drawn in a fallback font.
 #   font_characters.py <ranges> <output> <text or folder>...
 import pathlib
 import sys
 import unicodedata
+import xml.etree.ElementTree
 
-SourceSuffixes = {".cpp", ".h", ".js", ".mjs", ".html", ".json", ".webmanifest", ".svg", ".in"}
+SourceSuffixes = {".cpp", ".h", ".po", ".js", ".mjs", ".html", ".json", ".webmanifest", ".svg", ".in"}
 
 
 def ReadRanges(path):
@@ -30,10 +32,19 @@ def TextFiles(argument):
     return [path]
 
 
+# The characters that a drawing shows: those of its text elements, ASCII included.
+def DrawingCharacters(file):
+    texts = xml.etree.ElementTree.parse(file).getroot().itertext()
+    return {ord(character) for text in texts for character in text if character.isprintable()}
+
+
 def UsedCharacters(arguments):
     points = set()
     for argument in arguments:
         for file in TextFiles(argument):
+            if file.suffix == ".svg":
+                points.update(DrawingCharacters(file))
+                continue
             points.update(ord(character) for character in file.read_text(encoding="utf-8")
                           if ord(character) > 0x7E and character.isprintable())
     return points

@@ -104,7 +104,7 @@ std::string WithFullStop(std::string message) {
 
 }  // namespace
 
-const char* GuardedCall(const std::function<void()>& operation, TMessageForm form) {
+const char* GuardedCall(TOperationRef operation, TMessageForm form) {
     std::string& failure = Page().failure;
     failure.clear();
     try {

@@ -3,7 +3,6 @@
 // turns a failure into the failure box's text.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/duct_panel.h"
@@ -23,10 +22,29 @@ const std::string& HandedText();
 // is its message as the failure box shows it (with the full stop), or as it stands; empty
 // when none.
 enum class TMessageForm { mfFailureBox, mfAsItStands };
-const char* GuardedCall(const std::function<void()>& operation, TMessageForm form);
+
+// An operation called through a reference to it, which it outlives: without std::function's
+// copies, type names and heap, which every one of the module's operations would carry.
+class TOperationRef {
+  public:
+    template <typename TOperation>
+    explicit TOperationRef(TOperation& operation)
+        : operation_(&operation), call_(&Call<TOperation>) {}
+    void operator()() const { call_(operation_); }
+
+  private:
+    template <typename TOperation>
+    static void Call(void* operation) {
+        (*static_cast<TOperation*>(operation))();
+    }
+    void* operation_;
+    void (*call_)(void*);
+};
+
+const char* GuardedCall(TOperationRef operation, TMessageForm form);
 template <typename TOperation>
 const char* Guarded(TOperation operation, TMessageForm form = TMessageForm::mfFailureBox) {
-    return GuardedCall(operation, form);
+    return GuardedCall(TOperationRef(operation), form);
 }
 
 }  // namespace vetrolan::web

@@ -9,10 +9,10 @@ import path from "node:path";
 import {gzipSync} from "node:zlib";
 
 import {Launch, ServeSite} from "../../tests/web/browser.mjs";
+import {WritePlainPage} from "./plain_page.mjs";
 
 const [site, roundsText] = process.argv.slice(2);
 const rounds = Number(roundsText || 21);
-const here = path.dirname(new URL(import.meta.url).pathname);
 
 function Files(folder) {
     return readdirSync(folder, {recursive: true})
@@ -41,8 +41,7 @@ console.log(`vetrolan.wasm: ${Sizes([path.join(site, "vetrolan.wasm")])}`);
 // service worker), the two pages alternating.
 const folder = mkdtempSync(path.join(os.tmpdir(), "vetrolan-figures-"));
 cpSync(site, folder, {recursive: true});
-cpSync(path.join(here, "plain.html"), path.join(folder, "plain.html"));
-cpSync(path.join(here, "plain.js"), path.join(folder, "plain.js"));
+WritePlainPage(folder);
 const browser = await Launch();
 const {server, url} = await ServeSite(folder);
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plain page's controls: the calculator page's view with fixed texts in place of the core;
 // its buttons open the page's error message, so that a click shows when the page works.
-import {TDialogs} from "./dialogs.js";
-import {ReadLayout} from "./layout.js";
-import {TPanelView} from "./panel_view.js";
+// Bundled with the page's modules into one script as the site's own is (plain_page.mjs).
+import {TDialogs} from "../../web/site/dialogs.js";
+import {ReadLayout} from "../../web/site/layout.js";
+import {TPanelView} from "../../web/site/panel_view.js";
 
 const RadioItems = [["Q, dT, v, S", "V, v, S", "Q, dT, V"],
                     ["Kruhová", "Obdélníková", "Zadávat plochou"]];

@@ -13,18 +13,16 @@ import os from "node:os";
 import path from "node:path";
 
 import {Launch, ServeSite} from "../../tests/web/browser.mjs";
+import {WritePlainPage} from "./plain_page.mjs";
 
 const [site, roundsText] = process.argv.slice(2);
 const rounds = Number(roundsText || 41);
-const here = path.dirname(new URL(import.meta.url).pathname);
 
 // The site with the plain page beside it; the worker caches the plain page's two files too, so
 // that under the worker neither page goes to the network.
 const folder = mkdtempSync(path.join(os.tmpdir(), "vetrolan-working-"));
 cpSync(site, folder, {recursive: true});
-for (const file of ["plain.html", "plain.js"]) {
-    cpSync(path.join(here, file), path.join(folder, file));
-}
+WritePlainPage(folder);
 const workerFile = path.join(folder, "service_worker.js");
 const worker = readFileSync(workerFile, "utf8");
 const plainFiles = "const files = [\n  \"./plain.html\", \"./plain.js\",";

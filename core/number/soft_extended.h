@@ -90,7 +90,7 @@ class TSoftExtended {
         return {SignBit(), significand_ << shift, biased - ExponentBias - 63 - shift};
     }
 
-    friend constexpr TSoftExtended operator*(TSoftExtended a, TSoftExtended b) {
+    friend constexpr TSoftExtended operator*(const TSoftExtended& a, const TSoftExtended& b) {
         const bool negative = a.SignBit() != b.SignBit();
         if (a.IsNan() || b.IsNan() || (a.IsInfinite() && b.IsZero()) ||
             (a.IsZero() && b.IsInfinite())) {
@@ -108,7 +108,7 @@ class TSoftExtended {
                              x.exponent + y.exponent, false);
     }
 
-    friend constexpr TSoftExtended operator/(TSoftExtended a, TSoftExtended b) {
+    friend constexpr TSoftExtended operator/(const TSoftExtended& a, const TSoftExtended& b) {
         const bool negative = a.SignBit() != b.SignBit();
         if (a.IsNan() || b.IsNan() || (a.IsInfinite() && b.IsInfinite()) ||
             (a.IsZero() && b.IsZero())) {
@@ -123,7 +123,7 @@ class TSoftExtended {
         return DivideFinite(negative, a.Unpack(), b.Unpack());
     }
 
-    friend constexpr TSoftExtended operator+(TSoftExtended a, TSoftExtended b) {
+    friend constexpr TSoftExtended operator+(const TSoftExtended& a, const TSoftExtended& b) {
         if (a.IsNan() || b.IsNan() ||
             (a.IsInfinite() && b.IsInfinite() && a.SignBit() != b.SignBit())) {
             return QuietNaN();
@@ -137,17 +137,28 @@ class TSoftExtended {
         return AddFinite(a.Unpack(), b.Unpack());
     }
 
-    friend constexpr TSoftExtended operator-(TSoftExtended a, TSoftExtended b) { return a + -b; }
+    friend constexpr TSoftExtended operator-(const TSoftExtended& a, const TSoftExtended& b) {
+        return a + -b;
+    }
 
-    constexpr TSoftExtended& operator+=(TSoftExtended other) { return *this = *this + other; }
-    constexpr TSoftExtended& operator-=(TSoftExtended other) { return *this = *this - other; }
-    constexpr TSoftExtended& operator*=(TSoftExtended other) { return *this = *this * other; }
-    constexpr TSoftExtended& operator/=(TSoftExtended other) { return *this = *this / other; }
+    constexpr TSoftExtended& operator+=(const TSoftExtended& other) {
+        return *this = *this + other;
+    }
+    constexpr TSoftExtended& operator-=(const TSoftExtended& other) {
+        return *this = *this - other;
+    }
+    constexpr TSoftExtended& operator*=(const TSoftExtended& other) {
+        return *this = *this * other;
+    }
+    constexpr TSoftExtended& operator/=(const TSoftExtended& other) {
+        return *this = *this / other;
+    }
 
-    friend constexpr bool operator==(TSoftExtended a, TSoftExtended b) {
+    friend constexpr bool operator==(const TSoftExtended& a, const TSoftExtended& b) {
         return (a <=> b) == std::partial_ordering::equivalent;
     }
-    friend constexpr std::partial_ordering operator<=>(TSoftExtended a, TSoftExtended b) {
+    friend constexpr std::partial_ordering operator<=>(const TSoftExtended& a,
+                                                       const TSoftExtended& b) {
         if (a.IsNan() || b.IsNan()) {
             return std::partial_ordering::unordered;
         }

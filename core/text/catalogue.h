@@ -6,9 +6,12 @@
 // would read some Czech words as misspelt English ones). Only language.cpp uses them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace vetrolan::text {
 
@@ -32,18 +35,45 @@ struct TCatalogueEntry {
     std::string_view translation;
 };
 
-// No two texts of a catalogue share a key (checked when the catalogue compiles).
-constexpr bool DistinctKeys(std::span<const TCatalogueEntry> entries) {
-    for (std::size_t first = 0; first < entries.size(); ++first) {
-        for (std::size_t second = first + 1; second < entries.size(); ++second) {
-            if (entries[first].key == entries[second].key) {
-                return false;
+// The entries in the order of their keys, sorted when the catalogue compiles (a heap sort,
+// well within the compilers' limits of constant evaluation for thousands of entries; no code
+// at run time), for a binary search.
+template <std::size_t Count>
+constexpr std::array<TCatalogueEntry, Count> SortedByKey(
+    std::array<TCatalogueEntry, Count> entries) {
+    const auto siftDown = [&entries](std::size_t root, std::size_t end) {
+        for (std::size_t child = 2 * root + 1; child < end; child = 2 * root + 1) {
+            if (child + 1 < end && entries[child].key < entries[child + 1].key) {
+                ++child;
             }
+            if (entries[child].key <= entries[root].key) {
+                return;
+            }
+            std::swap(entries[root], entries[child]);
+            root = child;
+        }
+    };
+    for (std::size_t start = Count / 2; start-- > 0;) {
+        siftDown(start, Count);
+    }
+    for (std::size_t end = Count; end-- > 1;) {
+        std::swap(entries[0], entries[end]);
+        siftDown(0, end);
+    }
+    return entries;
+}
+
+// Sorted by key, and no two texts of a catalogue share a key (checked when it compiles).
+constexpr bool StrictlyAscendingKeys(std::span<const TCatalogueEntry> entries) {
+    for (std::size_t next = 1; next < entries.size(); ++next) {
+        if (entries[next - 1].key >= entries[next].key) {
+            return false;
         }
     }
     return true;
 }
 
+// A language's catalogue, sorted by key.
 std::span<const TCatalogueEntry> Catalogue_en();
 
 }  // namespace vetrolan::text

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "core/text/catalogue.h"
 
@@ -15,20 +14,6 @@ namespace {
 using text::TCatalogueEntry;
 
 TLanguage currentLanguage = TLanguage::lnCzech;
-
-// A language's catalogue sorted by the key of the Czech text, built once, for a binary search.
-std::vector<TCatalogueEntry> SortedCatalogue(std::span<const TCatalogueEntry> entries) {
-    std::vector<TCatalogueEntry> sorted(entries.begin(), entries.end());
-    std::stable_sort(
-        sorted.begin(), sorted.end(),
-        [](const TCatalogueEntry& a, const TCatalogueEntry& b) { return a.key < b.key; });
-    return sorted;
-}
-
-const std::vector<TCatalogueEntry>& EnglishCatalogue() {
-    static const std::vector<TCatalogueEntry> sorted = SortedCatalogue(text::Catalogue_en());
-    return sorted;
-}
 
 // Appends the pattern's text from a "%" on: an argument, a "%", or the "%" as it stands.
 std::size_t AppendPlaceholder(std::string& text, std::string_view pattern, std::size_t at,
@@ -77,7 +62,7 @@ std::string_view TrView(std::string_view czech, TLanguage language) {
     if (language == TLanguage::lnCzech) {
         return czech;
     }
-    const std::vector<TCatalogueEntry>& catalogue = EnglishCatalogue();
+    const std::span<const TCatalogueEntry> catalogue = text::Catalogue_en();
     const std::uint64_t key = text::TextKey(czech);
     const auto found = std::lower_bound(
         catalogue.begin(), catalogue.end(), key,

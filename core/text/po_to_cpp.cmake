@@ -4,8 +4,7 @@
 #   cmake -DPO=en.po -DOUT=catalogue_en.cpp -DLANGUAGE=en -P po_to_cpp.cmake
 #
 # The generated file defines vetrolan::text::Catalogue_<LANGUAGE>(), the pairs (key of the
-# Czech text, translation) in the order of the .po file (catalogue.h); the core sorts them once
-# when it first looks a text up. An entry without a translation, or marked fuzzy, is left out (the Czech text then
+# Czech text, translation) sorted by key when the table compiles (catalogue.h). An entry without a translation, or marked fuzzy, is left out (the Czech text then
 # stands). The .po file's escapes (\n, \t, \", \\) are those of C++ string literals, so the
 # quoted pieces are copied as they stand. A script rather than a program, so that cross builds
 # need no tool built for the host.
@@ -74,17 +73,15 @@ namespace vetrolan::text {
 
 namespace {
 
-constexpr TCatalogueEntry Entries[] = {
-${entries}    {0, \"\"},  // the end, so that an empty catalogue compiles
-};
 constexpr std::size_t Count = ${count};
-static_assert(DistinctKeys(std::span<const TCatalogueEntry>(Entries, Count)),
-              \"two texts of ${po_name} share a key\");
+constexpr std::array<TCatalogueEntry, Count> Entries = SortedByKey(std::array<TCatalogueEntry, Count>{{
+${entries}}});
+static_assert(StrictlyAscendingKeys(Entries), \"two texts of ${po_name} share a key\");
 
 }  // namespace
 
 std::span<const TCatalogueEntry> Catalogue_${LANGUAGE}() {
-    return {Entries, Count};
+    return Entries;
 }
 
 }  // namespace vetrolan::text

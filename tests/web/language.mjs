@@ -26,9 +26,10 @@ const Catalogues = Object.fromEntries(
         (file) => [path.basename(file, ".json"),
                    JSON.parse(readFileSync(path.join(Site, "lang", file), "utf8"))]));
 
-// The window's layout that the page in a language shows: its own where the build wrote one.
+// The window's layout that the page in a language shows: its own where the layout's build
+// wrote one (whole, beside the site, which holds only its changes to the Czech one).
 function LayoutOf(language) {
-    const own = path.join(Site, `layout.${language}.json`);
+    const own = path.join(Site, "..", "host", "layout", `vetrolan-layout.${language}.json`);
     return JSON.parse(readFileSync(existsSync(own) ? own : path.join(Site, "layout.json"), "utf8"));
 }
 

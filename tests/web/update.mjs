@@ -25,7 +25,8 @@ const Day = 24 * 60 * 60;
 function Assemble(sources, site, secondsAgo) {
     execFileSync("cmake", [
         `-DSITE=${site}`, `-DSOURCES=${sources}`, `-DRESOURCES=${path.join(Root, "resources")}`,
-        `-DMODULE=${Module}`, `-DLAYOUT=${path.join(Site, "layout.json")}`,
+        `-DMODULE=${Module}`,
+        `-DLAYOUT=${path.join(Site, "..", "host", "layout", "vetrolan-layout.json")}`,
         `-DFONTS=${path.join(Site, "fonts")}`, "-P",
         path.join(Root, "web", "assemble_site.cmake"),
     ]);

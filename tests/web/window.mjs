@@ -19,8 +19,9 @@ const Site = process.env.VETROLAN_SITE;
 const Oracle = process.env.VETROLAN_ORACLE;
 const Screenshots = process.env.VETROLAN_SCREENSHOTS || path.join(Site, "..", "screenshots");
 const Layout = JSON.parse(readFileSync(path.join(Site, "layout.json"), "utf8"));
-// The layout of the page in English: its own where the build wrote one, the Czech one otherwise.
-const EnglishLayoutFile = path.join(Site, "layout.en.json");
+// The layout of the page in English, as the layout's build wrote it whole (the site holds only
+// its changes to the Czech one): its own where the build wrote one, the Czech one otherwise.
+const EnglishLayoutFile = path.join(Site, "..", "host", "layout", "vetrolan-layout.en.json");
 const EnglishLayout = existsSync(EnglishLayoutFile)
     ? JSON.parse(readFileSync(EnglishLayoutFile, "utf8")) : Layout;
 

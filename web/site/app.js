@@ -5,7 +5,7 @@
 import {LoadCore} from "./core.js";
 import {TDialogs} from "./dialogs.js";
 import {ConnectLanguageSwitch} from "./language_switch.js";
-import {ReadLayout} from "./layout.js";
+import {ReadLayout, WithOverrides} from "./layout.js";
 import {TPanelView} from "./panel_view.js";
 import {TScheduleView} from "./schedule_view.js";
 import {LoadTexts, PageLanguage, T} from "./texts.js";
@@ -21,11 +21,14 @@ function LocaleDecimalSeparator() {
     return decimal ? decimal.value : ".";
 }
 
-// The window's layout in the page's language where the build has one (the page's head lists
-// them), the Czech one otherwise.
-function LayoutFile(language) {
+// The window's layout in the page's language: the Czech one with the language's changes
+// where the build has them (the page's head lists those languages), the Czech one otherwise.
+async function LoadLayoutDescription(language) {
     const languages = document.querySelector('meta[name="layout-languages"]')?.content.split(" ");
-    return languages?.includes(language) ? `layout.${language}.json` : "layout.json";
+    const changes = languages?.includes(language)
+        ? fetch(`layout.${language}.json`).then((response) => response.json()) : null;
+    const description = await (await fetch("layout.json")).json();
+    return changes ? WithOverrides(description, await changes) : description;
 }
 
 async function LoadPictures(layout) {
@@ -61,26 +64,35 @@ class TPage {
         };
     }
 
-    async Start(core, language) {
+    async Start(core, language, separator) {
         this.core = core;
         const sizes = [];
         for (let position = 0; position < core.SizeCount(); position++) {
             sizes.push(core.SizeEntry(position));
         }
         this.view.sizeList.Fill(sizes);
-        core.Start(LocaleDecimalSeparator());
-        this.schedule = new TScheduleView(document.getElementById("Schedule"), core, this.dialogs);
-        this.schedule.Show();
-        this.schedule.Connect((operation) => this.Dispatch(operation));
+        core.Start(separator);
         const opener = this.view.Edit(ScheduleButton);
-        opener.addEventListener("click", () => this.schedule.Reveal());
-        this.schedule.OnClose(() => opener.focus());
+        opener.addEventListener("click", () => this.OpenSchedule(opener));
         ConnectLanguageSwitch(language, (operation) => this.Dispatch(operation),
                               () => core.ScheduleModified(), this.dialogs);
         this.ConnectEvents();
         window.addEventListener("languagechange",
                                 () => core.SetDecimalSeparator(LocaleDecimalSeparator()));
         this.view.Edit("Edit1").focus();
+    }
+
+    // The schedule's view is built when its button first opens it, as the desktop creates its
+    // window: until then the page has nothing of it to build or to keep up to date.
+    OpenSchedule(opener) {
+        if (!this.schedule) {
+            this.schedule = new TScheduleView(document.getElementById("Schedule"), this.core,
+                                              this.dialogs);
+            this.schedule.Show();
+            this.schedule.Connect((operation) => this.Dispatch(operation));
+            this.schedule.OnClose(() => opener.focus());
+        }
+        this.schedule.Reveal();
     }
 
     // Runs one event's core operation to its end, then shows its failure, if any; nothing else
@@ -264,7 +276,10 @@ async function Main() {
     const host = {};  // served by the page once it is built; the core calls it only at start
     const loadingCore = LoadCore(host, language);
     const fonts = document.fonts.load(`13px "Liberation Sans"`);  // the layout measures it
-    const description = await (await fetch(LayoutFile(language))).json();
+    const loadingLayout = LoadLayoutDescription(language);
+    // The page's head found it while the files were on their way (index.html).
+    const separator = document.documentElement.dataset.decimalSeparator || LocaleDecimalSeparator();
+    const description = await loadingLayout;
     await Promise.all([fonts, texts]);
     document.querySelector('meta[name="description"]').content = T("page.description");
     const layout = ReadLayout(description);
@@ -274,7 +289,7 @@ async function Main() {
     const view = new TPanelView(document.getElementById("Form1"), layout, pictures);
     const page = new TPage(view, new TDialogs(layout));
     Object.assign(host, page.Host);
-    await page.Start(await loadingCore, language);
+    await page.Start(await loadingCore, language, separator);
     document.body.dataset.ready = "true";
     performance.mark("vetrolan-usable");
 }

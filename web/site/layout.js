@@ -82,6 +82,22 @@ function ReadControl(control, description, growth) {
     return read;
 }
 
+// A layout description with a language's changes (web/layout_overrides.py writes them):
+// objects take the changed members, the controls by their names, other values whole.
+export function WithOverrides(description, changes) {
+    if (typeof changes !== "object" || changes === null || Array.isArray(changes) ||
+        typeof description !== "object" || description === null || Array.isArray(description)) {
+        return changes;
+    }
+    const result = {...description};
+    for (const [key, value] of Object.entries(changes)) {
+        result[key] = key === "controls"
+            ? description.controls.map((control) => WithOverrides(control, value[control.name] || {}))
+            : WithOverrides(description[key], value);
+    }
+    return result;
+}
+
 export function ReadLayout(description) {
     const {form} = description;
     const client = ShownClientArea(form);
