@@ -82,9 +82,9 @@ TEST_F(InEnglish, RefusesANumberInTheSchedulesWords) {
         const char* sentence;
     };
     const std::vector<TCase> cases = {
-        {"12.5", ",", "'12.5' is not a number (the decimal separator is a comma)."},
-        {"12,5", ".", "'12,5' is not a number (the decimal separator is a point)."},
-        {"abc", ",", "'abc' is not a number."},
+        {"12.5", ",", "“12.5” is not a number (the decimal separator is a comma)."},
+        {"12,5", ".", "“12,5” is not a number (the decimal separator is a point)."},
+        {"abc", ",", "“abc” is not a number."},
     };
     TSchedule schedule;
     schedule.AppendSection(NewSection(1));
@@ -98,7 +98,7 @@ TEST_F(InEnglish, RefusesANumberInTheSchedulesWords) {
         }
         const TPastedCells pasted = PastedCells(schedule, 0, length, item.text, item.separator);
         EXPECT_EQ(pasted.refusal.value_or("accepted"),
-                  std::string("Row 1, column 'L [m]': ") + item.sentence);
+                  std::string("Row 1, column “L [m]”: ") + item.sentence);
     }
     EXPECT_EQ(schedule.Section(0).name, "Section 1");
 }
@@ -203,8 +203,8 @@ TEST_F(InEnglish, NamesTheFilesFaultWithItsLineAndColumn) {
         const char* message;
     };
     const std::vector<TCase> cases = {
-        {"a number", badNumber, "Line 4, column 4: '9x0' is not a number."},
-        {"a column", noLength, "Line 1: the column 'L [m]' is missing."},
+        {"a number", badNumber, "Line 4, column 4: “9x0” is not a number."},
+        {"a column", noLength, "Line 1: the column “L [m]” is missing."},
         {"an empty file", "", "Line 1: the file is empty, the header row is missing."},
         {"an open quote", "\"Č.;Úsek\n1;A\n",
          "Line 1, column 1: the field's quotation marks "
@@ -248,14 +248,14 @@ TEST_F(InEnglish, RefusesALoopAndAnUnknownUpstreamSection) {
     TSchedule schedule;
     schedule.Reset(content.sections, content.settings);
     EXPECT_EQ(EditRefusal(schedule, "M1", TScheduleColumn::scUpstream, "8"),
-              "The sections form a loop (each continues from the next): 1 'M1' → 8 'B3' → "
-              "7 'B2' → 6 'B1' → 2 'M2' → 1 'M1'.");
+              "The sections form a loop (each continues from the next): 1 “M1” → 8 “B3” → "
+              "7 “B2” → 6 “B1” → 2 “M2” → 1 “M1”.");
     EXPECT_EQ(EditRefusal(schedule, "A2", TScheduleColumn::scUpstream, "4"),
-              "Section 4 'A2' cannot continue from itself.");
+              "Section 4 “A2” cannot continue from itself.");
     EXPECT_EQ(EditRefusal(schedule, "A2", TScheduleColumn::scUpstream, "99"),
-              "Section 4 'A2' continues from section 99, which does not exist.");
+              "Section 4 “A2” continues from section 99, which does not exist.");
     EXPECT_EQ(EditRefusal(schedule, "C3", TScheduleColumn::scNumber, "5"),
-              "Two sections have the number 5: 5 'A3' in row 5 and 5 'C3' in row 11.");
+              "Two sections have the number 5: 5 “A3” in row 5 and 5 “C3” in row 11.");
 }
 
 // The table's titles and descriptions in English, the file's headings in Czech.
@@ -321,8 +321,8 @@ TEST_F(InEnglish, ShowsTheFittingsNamesButKeepsTheirNotation) {
         ADD_FAILURE() << "an unknown item read";
     } catch (const ELossItemsText& error) {
         EXPECT_STREQ(error.what(),
-                     "Unknown item 'elbow' (e.g. 'koleno 90° r/D=1,5', 'mřížka Δp=12 Pa' or "
-                     "'ζ=0,5').");
+                     "Unknown item “elbow” (e.g. “koleno 90° r/D=1,5”, “mřížka Δp=12 Pa” or "
+                     "“ζ=0,5”).");
         EXPECT_EQ(error.Position(), 21u);
     }
     EXPECT_EQ(ENoStandardSize().Message(), "No standard size meets the target!");
