@@ -23,6 +23,7 @@
 #include "core/number/number_text.h"
 #include "core/schedule/schedule.h"
 #include "core/schedule/schedule_columns.h"
+#include "core/text/language.h"
 #include "web/page_module.h"
 
 namespace vetrolan::web {
@@ -110,7 +111,7 @@ std::size_t Choice(int choice) {
 std::optional<Extended> TypedValue(const std::string& text, const TDraftParameter& parameter) {
     if (text.empty()) {
         if (parameter.required) {
-            throw std::invalid_argument("Zadejte " + parameter.name + ".");
+            throw std::invalid_argument(TrFormat("Zadejte %1.", {parameter.name}));
         }
         return std::nullopt;
     }

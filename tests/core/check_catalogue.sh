@@ -4,10 +4,10 @@
 #
 #   check_catalogue.sh SOURCE_DIR PO_FILE WORK_DIR
 #
-# xgettext collects the marked texts of core/ and layout/ (the keywords of core/text/language.h)
-# into a .pot; the check fails where a marked text has no entry in the .po file, where an entry
-# has no translation or is marked fuzzy, and where an entry's text is no longer marked in the
-# code (stale).
+# xgettext collects the marked texts of core/, layout/ and the browser's module (web/), by the
+# keywords of core/text/language.h, into a .pot; the check fails where a marked text has no
+# entry in the .po file, where an entry has no translation or is marked fuzzy, and where an
+# entry's text is no longer marked in the code (stale).
 set -euo pipefail
 
 source_dir=$1
@@ -26,7 +26,7 @@ pot="$work_dir/core.pot"
 merged="$work_dir/merged.po"
 
 cd "$source_dir"
-mapfile -t sources < <(find core layout \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort)
+mapfile -t sources < <(find core layout web \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort)
 xgettext --language=C++ --from-code=UTF-8 --keyword --keyword=Tr --keyword=TrView \
     --keyword=TrFormat:1 --keyword=Translatable --output="$pot" "${sources[@]}" 2>/dev/null
 

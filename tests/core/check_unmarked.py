@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Fails where a Czech-looking text of core/ or layout/ is not marked for translation.
+"""Fails where a Czech-looking text of core/, layout/ or web/ is not marked for translation.
 
     check_unmarked.py SOURCE_DIR
 
@@ -58,7 +58,7 @@ def literals(sources, options, source_dir):
 def main():
     source_dir = Path(sys.argv[1])
     sources = sorted(str(path.relative_to(source_dir))
-                     for folder in ("core", "layout")
+                     for folder in ("core", "layout", "web")
                      for path in (source_dir / folder).rglob("*")
                      if path.suffix in (".cpp", ".h"))
     marked = literals(sources, KEYWORDS, source_dir)

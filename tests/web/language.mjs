@@ -49,6 +49,36 @@ function TemplatePattern(template) {
 
 const CzechLetters = /[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]/;
 
+// The words of four letters or more of the program's Czech texts (the core's catalogue's and
+// the desktop's) that none of its English texts has: a Czech text left in the English page
+// without a Czech letter ("Zadejte …") still has one of them.
+const Root = new URL("../../", import.meta.url).pathname;
+function Words(texts) {
+    return new Set(texts.flatMap((text) => text.toLowerCase().match(/\p{L}{4,}/gu) || []));
+}
+function CatalogueTexts() {
+    const czech = [];
+    const english = [];
+    const po = readFileSync(path.join(Root, "core", "text", "en.po"), "utf8");
+    for (const entry of po.split(/\n\s*\n/)) {
+        const parts = entry.split(/^msgstr /m);
+        const quoted = (part) => [...part.matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => m[1]).join("");
+        if (parts.length === 2 && /^msgid /m.test(parts[0])) {
+            czech.push(quoted(parts[0].slice(parts[0].search(/^msgid /m))));
+            english.push(quoted(parts[1]));
+        }
+    }
+    const ts = readFileSync(path.join(Root, "ui", "translations", "vetrolan_en.ts"), "utf8");
+    czech.push(...[...ts.matchAll(/<source>([^<]*)<\/source>/g)].map((m) => m[1]));
+    english.push(...[...ts.matchAll(/<translation>([^<]*)<\/translation>/g)].map((m) => m[1]));
+    return {czech, english};
+}
+const CzechOnlyWords = (() => {
+    const {czech, english} = CatalogueTexts();
+    const englishWords = Words([...english, ...Object.values(Catalogues.en)]);
+    return new Set([...Words(czech)].filter((word) => !englishWords.has(word)));
+})();
+
 const shared = UseBrowser(Site, Screenshots);
 
 async function WithPage(query, body) {
@@ -228,6 +258,10 @@ describe("the English page", () => {
             const texts = await PageTexts(page, NotEnglish.map(([selector]) => selector));
             const czech = texts.filter((text) => CzechLetters.test(WithoutCzechByDesign(text)));
             assert.deepEqual(czech, [], "texts with Czech letters");
+            assert.ok(CzechOnlyWords.has("zadejte"), "the Czech texts' own words are known");
+            const czechWords = texts.filter((text) => [...Words([WithoutCzechByDesign(text)])]
+                                                .some((word) => CzechOnlyWords.has(word)));
+            assert.deepEqual(czechWords, [], "texts with words of the Czech texts");
             // the catalogue's texts are the ones shown: each plain one somewhere on the page
             const all = await PageTexts(page, []);
             const elsewhere = ["update.ready", "update.load", "languages.question", "languages.switch",
