@@ -76,6 +76,25 @@ export async function OpenCalculator(browser, url, locale) {
     return opened;
 }
 
+// Serves the site, loads the calculator from it until its service worker is ready, then stops
+// the server: whatever the page loads next comes from the worker's cache alone. The caller
+// closes the context.
+export async function OpenCalculatorThenStopServer(browser, site, locale) {
+    const own = await ServeSite(site);
+    const opened = await OpenCalculator(browser, own.url, locale);
+    try {
+        await opened.page.evaluate(async () => {
+            await navigator.serviceWorker.ready;
+        });
+        await new Promise((resolve) => own.server.close(resolve));
+        own.server.closeAllConnections?.();
+    } catch (error) {
+        await opened.context.close();
+        throw error;
+    }
+    return {...opened, url: own.url};
+}
+
 export const FieldNames = ["Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Label30", "Label29"];
 
 export async function ClickRadio(page, group, index) {

@@ -14,7 +14,9 @@ import os from "node:os";
 import path from "node:path";
 import {describe, test} from "node:test";
 
-import {Enter, NoDialogOpen, OpenCalculator, OpenDialog, ServeSite, Settled, UseBrowser} from "./browser.mjs";
+import {
+    Enter, NoDialogOpen, OpenCalculator, OpenCalculatorThenStopServer, OpenDialog, Settled, UseBrowser,
+} from "./browser.mjs";
 
 const Site = process.env.VETROLAN_SITE;
 const Oracle = process.env.VETROLAN_SCHEDULE_ORACLE;
@@ -293,15 +295,10 @@ describe("the English page", () => {
     });
 
     test("loads in English offline once the site is cached", async () => {
-        const own = await ServeSite(Site);
-        const {context, page, errors} = await OpenCalculator(shared.browser, own.url, "cs-CZ");
+        const {context, page, errors, url} =
+            await OpenCalculatorThenStopServer(shared.browser, Site, "cs-CZ");
         try {
-            await page.evaluate(async () => {
-                await navigator.serviceWorker.ready;
-            });
-            await new Promise((resolve) => own.server.close(resolve));
-            own.server.closeAllConnections?.();
-            await page.goto(`${own.url}?lang=en`);
+            await page.goto(`${url}?lang=en`);
             await page.waitForSelector("body[data-ready='true']", {timeout: 30000});
             await page.click("#Button6");
             assert.deepEqual(await page.evaluate(() => [document.documentElement.lang,

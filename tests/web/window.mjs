@@ -11,7 +11,8 @@ import path from "node:path";
 import {describe, test} from "node:test";
 
 import {
-    ClickRadio, Compute, Enter, Fields, NoDialogOpen, OpenCalculator, OpenDialog, ServeSite,
+    ClickRadio, Compute, Enter, Fields, NoDialogOpen, OpenCalculator,
+    OpenCalculatorThenStopServer, OpenDialog,
     SetLanguage, Settled, UseBrowser,
 } from "./browser.mjs";
 
@@ -493,14 +494,9 @@ describe("dialogs", () => {
 
 describe("offline", () => {
     test("after the first load the page loads and computes with the server stopped", async () => {
-        const own = await ServeSite(Site);
-        const {context, page, errors} = await OpenCalculator(shared.browser, own.url, "cs-CZ");
+        const {context, page, errors} =
+            await OpenCalculatorThenStopServer(shared.browser, Site, "cs-CZ");
         try {
-            await page.evaluate(async () => {
-                await navigator.serviceWorker.ready;
-            });
-            await new Promise((resolve) => own.server.close(resolve));
-            own.server.closeAllConnections?.();
             await page.reload();
             await page.waitForSelector("body[data-ready='true']", {timeout: 30000});
             await Compute(page, 2, [["Edit1", "5"], ["Edit2", "0,009"]], 3);
